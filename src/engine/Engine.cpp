@@ -1,0 +1,38 @@
+#include "engine/Engine.h"
+
+#include "engine/Node.h"
+
+namespace crumb {
+
+Engine::Engine(Log& log, Environment::Options options) : env_(log, std::move(options)) {
+    Node::bind(env_.classes());
+}
+
+Engine::~Engine() = default;
+
+std::shared_ptr<Object> Engine::build(const Record& desc) {
+    Value className = desc.get(Key("class"));
+    check(className.isString(), "a descriptor needs a class name in 'class'");
+    auto object = classes().make(className.asString());
+    if (auto* node = dynamic_cast<Node*>(object.get()))
+        node->attach(*this);
+    object->init(desc);
+    return object;
+}
+
+void Engine::removeAtFrameEnd(std::shared_ptr<Node> node) {
+    removals_.push_back(std::move(node));
+}
+
+void Engine::endFrame() {
+    // A removal may remove more (a node that removes its balloon as it goes): run until none is left.
+    while (!removals_.empty()) {
+        auto batch = std::move(removals_);
+        removals_.clear();
+        for (auto& node : batch)
+            if (node->isRemoved())
+                node->detach();
+    }
+}
+
+} // namespace crumb

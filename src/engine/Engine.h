@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/Millis.h"
+#include "framework/Environment.h"
+
+namespace crumb {
+
+class Node;
+
+/// The engine's context: everything that a node, a scene or a game class reaches, handed in rather than global,
+/// so that two games can run in one process.
+class Engine {
+public:
+    Engine(Log& log, Environment::Options options);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    Log& log() const { return env_.log(); }
+    Environment& env() { return env_; }
+    Classes& classes() { return env_.classes(); }
+
+    /// Builds an object from a descriptor; a node is attached to this engine before its `init` runs.
+    std::shared_ptr<Object> build(const Record& desc);
+
+    /// Game time since start-up.
+    Millis time() const { return time_; }
+    /// Runs the removals that the frame asked for. Called once at the end of every frame.
+    void endFrame();
+    void removeAtFrameEnd(std::shared_ptr<Node> node);
+    void advanceTime(Millis dt) { time_ += dt; }
+
+private:
+    Environment env_;
+    Millis time_ = 0;
+    std::vector<std::shared_ptr<Node>> removals_;
+};
+
+} // namespace crumb

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+namespace crumb {
+
+/// Game time in milliseconds.
+using Millis = std::int64_t;
+
+} // namespace crumb

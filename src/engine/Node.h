@@ -1,0 +1,127 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Affine.h"
+#include "engine/Anchor.h"
+#include "engine/Animation.h"
+#include "engine/Canvas.h"
+#include "engine/Color.h"
+#include "engine/Millis.h"
+#include "engine/Rect.h"
+#include "framework/Object.h"
+
+namespace crumb {
+
+class Engine;
+
+/// A node of the scene graph. A parent owns its children; anyone else keeps a Ref. A node's box is
+/// (0, 0)-(width, height) in its own units; its anchor point stands at (x, y) in its parent's units, and it is
+/// turned, scaled and slanted about its pivot.
+class Node : public Object {
+public:
+    static void bind(Classes& classes);
+    /// Takes the descriptor's settings and builds its `children`.
+    void init(const Record& desc) override;
+
+    Engine& engine() const;
+    bool hasEngine() const { return engine_ != nullptr; }
+    /// Done by the engine for every node it builds, before `init`.
+    void attach(Engine& engine) { engine_ = &engine; }
+
+    // The tree.
+    Node* parent() const { return parent_; }
+    const std::vector<std::shared_ptr<Node>>& children() const { return children_; }
+    /// Adds a child at the end (drawn last), taking it from its old parent.
+    Node& addChild(std::shared_ptr<Node> child);
+    /// Builds a node from a descriptor and adds it.
+    std::shared_ptr<Node> newChild(const Record& desc);
+    /// Leaves the parent at the end of the frame; until then the node still answers but is not drawn or hit.
+    void removeFromParent();
+    bool isRemoved() const { return removed_; }
+    /// The first node of that name below this one, searched depth-first.
+    Node* getChild(std::string_view childName) const;
+    /// A direct child of that name.
+    Node* child(std::string_view childName) const;
+    /// The node after this one in a depth-first walk of `root`'s subtree, or nullptr after the last.
+    Node* getNext(const Node* root) const;
+    /// Moves under another parent, keeping its place on the screen.
+    void becomeChildOf(Node& newParent);
+    /// Whether `other` is this node or below it.
+    bool contains(const Node* other) const;
+
+    // Placement and looks.
+    std::string name;
+    double x = 0, y = 0;
+    double width = 0, height = 0;
+    Anchor anchor;
+    std::optional<Anchor> pivot; ///< nothing: the anchor
+    double scaleX = 1, scaleY = 1;
+    double rotation = 0; ///< degrees, clockwise
+    double skewX = 0, skewY = 0;
+    double alpha = 1;
+    Color color;
+    bool visible = true;
+    bool doRender = true; ///< false: not drawn, but still takes taps
+    bool clickable = false;
+    bool roundPos = true;     ///< draw at whole pixels
+    bool sortByFloor = false; ///< draw the children in the order of their floor
+    std::optional<double> floor;
+    std::optional<double> floorY;
+    std::optional<Rect> clipRect; ///< in the parent's units
+    BlendMode blend = BlendMode::Normal;
+
+    Point anchorPoint() const { return anchor.in(width, height); }
+    /// The parent's units from this node's.
+    Affine localTransform() const;
+    /// Layout units (the screen) from this node's.
+    Affine worldTransform() const;
+    Point toWorld(Point local) const { return worldTransform().apply(local); }
+    std::optional<Point> toLocal(Point world) const;
+    /// The anchor point on the screen.
+    Point screenPosition() const { return toWorld(anchorPoint()); }
+    /// The key by which a floor-sorted parent orders its children.
+    double drawOrderKey() const;
+    /// Visible, not removed and not faded out, up to the root.
+    bool shownOnScreen() const;
+
+    // Every frame.
+    /// Runs the node's animations, then `update`, then the children's frames.
+    void frame(Millis dt);
+    virtual void update(Millis /*dt*/) {}
+    /// Draws the node and its children.
+    void render(Canvas& canvas, const Affine& parentTransform, float parentAlpha) const;
+    /// The topmost clickable node under a screen point, in this subtree.
+    Node* hit(Point world);
+    /// Whether a point of the node's own box takes a tap (a hit mask may refine this).
+    virtual bool hitTest(Point local) const;
+
+    // Animations and timers.
+    Animation& run(std::unique_ptr<Animation> animation);
+    void cancelAnimation(const Animation* animation);
+    void cancelAnimations();
+    bool isAnimating() const { return !animations_.empty(); }
+
+protected:
+    /// Draws the node's own picture; the children are drawn after.
+    virtual void drawSelf(Canvas& /*canvas*/, const Affine& /*transform*/, float /*alpha*/) const {}
+    /// The Color of the node as drawn, with its alpha.
+    Color tint(float parentAlpha) const;
+
+private:
+    Engine* engine_ = nullptr;
+    Node* parent_ = nullptr;
+    bool removed_ = false;
+    std::vector<std::shared_ptr<Node>> children_;
+    std::vector<std::unique_ptr<Animation>> animations_;
+
+    friend class Engine;
+    void detach();
+};
+
+} // namespace crumb
