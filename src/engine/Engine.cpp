@@ -1,11 +1,13 @@
 #include "engine/Engine.h"
 
 #include "engine/Node.h"
+#include "engine/Sprite.h"
 
 namespace crumb {
 
 Engine::Engine(Log& log, Environment::Options options) : env_(log, std::move(options)) {
     Node::bind(env_.classes());
+    Sprite::bind(env_.classes());
 }
 
 Engine::~Engine() = default;

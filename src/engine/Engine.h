@@ -5,11 +5,22 @@
 #include <vector>
 
 #include "engine/Millis.h"
+#include "engine/Resources.h"
 #include "framework/Environment.h"
 
 namespace crumb {
 
 class Node;
+class Canvas;
+class Rasterizer;
+class TextShaper;
+
+/// The devices that the platform lends the engine. Any may be absent: without a canvas nothing is drawn.
+struct Devices {
+    Canvas* canvas = nullptr;
+    Rasterizer* rasterizer = nullptr;
+    TextShaper* text = nullptr;
+};
 
 /// The engine's context: everything that a node, a scene or a game class reaches, handed in rather than global,
 /// so that two games can run in one process.
@@ -23,6 +34,9 @@ public:
     Log& log() const { return env_.log(); }
     Environment& env() { return env_; }
     Classes& classes() { return env_.classes(); }
+    Resources& resources() { return resources_; }
+    const Devices& devices() const { return devices_; }
+    void setDevices(Devices devices) { devices_ = devices; }
 
     /// Builds an object from a descriptor; a node is attached to this engine before its `init` runs.
     std::shared_ptr<Object> build(const Record& desc);
@@ -36,6 +50,8 @@ public:
 
 private:
     Environment env_;
+    Resources resources_{*this};
+    Devices devices_;
     Millis time_ = 0;
     std::vector<std::shared_ptr<Node>> removals_;
 };

@@ -283,9 +283,9 @@ void Node::cancelAnimations() {
         a->cancelled = true;
 }
 
-Color Node::tint(float parentAlpha) const {
+Color Node::tint(float drawnAlpha) const {
     Color c = color;
-    c.a *= static_cast<float>(alpha) * parentAlpha;
+    c.a *= drawnAlpha;
     return c;
 }
 

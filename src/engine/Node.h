@@ -108,10 +108,11 @@ public:
     bool isAnimating() const { return !animations_.empty(); }
 
 protected:
-    /// Draws the node's own picture; the children are drawn after.
+    /// Draws the node's own picture; the children are drawn after. `alpha` is the node's own alpha times
+    /// its parents'.
     virtual void drawSelf(Canvas& /*canvas*/, const Affine& /*transform*/, float /*alpha*/) const {}
-    /// The Color of the node as drawn, with its alpha.
-    Color tint(float parentAlpha) const;
+    /// The node's colour as drawn at that alpha.
+    Color tint(float drawnAlpha) const;
 
 private:
     Engine* engine_ = nullptr;

@@ -1,0 +1,81 @@
+#include "engine/ImageResource.h"
+
+#include <algorithm>
+
+#include "engine/Rasterizer.h"
+
+namespace crumb {
+
+ImageResource::ImageResource(ResourceId id, std::filesystem::path file, const Record& entry)
+    : id_(std::move(id)), file_(std::move(file)) {
+    columns_ = std::max(1, static_cast<int>(entry.get(Key("columns")).asNumber(1)));
+    rows_ = std::max(1, static_cast<int>(entry.get(Key("rows")).asNumber(1)));
+    if (const Record* anims = entry.get(Key("animations")).record())
+        for (const auto& [key, value] : *anims) {
+            if (!key.isString())
+                continue;
+            std::vector<int> frames;
+            if (const Record* list = value.record())
+                for (std::size_t i = 1, n = list->length(); i <= n; ++i)
+                    frames.push_back(static_cast<int>(list->at(i).asNumber()));
+            animations_[key.string()] = std::move(frames);
+        }
+    if (entry.get(Key("slice")).isNumber())
+        slice_ = entry.get(Key("slice")).asNumber();
+    textId_ = entry.get(Key("textId")).asString();
+    font_ = entry.get(Key("font")).asString();
+    if (const Record* offset = entry.get(Key("textOffset")).record())
+        textOffset_ = toPoint(*offset);
+    if (animations_.empty()) {
+        std::vector<int> all(static_cast<std::size_t>(frameCount()));
+        for (int i = 0; i < frameCount(); ++i)
+            all[static_cast<std::size_t>(i)] = i;
+        animations_["IDLE"] = std::move(all);
+    }
+}
+
+const std::vector<int>* ImageResource::animation(const std::string& name) const {
+    auto it = animations_.find(name);
+    return it == animations_.end() ? nullptr : &it->second;
+}
+
+std::optional<Point> ImageResource::size(Rasterizer& rasterizer) const {
+    if (!size_)
+        size_ = rasterizer.svgSize(file_);
+    return *size_;
+}
+
+std::optional<Point> ImageResource::frameSize(Rasterizer& rasterizer) const {
+    auto whole = size(rasterizer);
+    if (!whole)
+        return std::nullopt;
+    return Point{whole->x / columns_, whole->y / rows_};
+}
+
+const Texture* ImageResource::texture(Canvas& canvas, Rasterizer& rasterizer) const {
+    const double scale = canvas.pixelScale();
+    if (texture_ && textureScale_ == scale)
+        return texture_.get();
+    if (failed_)
+        return nullptr;
+    auto pixels = rasterizer.renderSvg(file_, scale);
+    if (!pixels || pixels->empty()) {
+        failed_ = true;
+        return nullptr;
+    }
+    texture_ = canvas.upload(*pixels);
+    textureScale_ = scale;
+    return texture_.get();
+}
+
+Rect ImageResource::frameSource(int frame) const {
+    if (!texture_)
+        return {};
+    const int count = frameCount();
+    frame = ((frame % count) + count) % count;
+    const double w = static_cast<double>(texture_->width()) / columns_;
+    const double h = static_cast<double>(texture_->height()) / rows_;
+    return {(frame % columns_) * w, (frame / columns_) * h, w, h};
+}
+
+} // namespace crumb

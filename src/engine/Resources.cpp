@@ -1,0 +1,73 @@
+#include "engine/Resources.h"
+
+#include "engine/Engine.h"
+
+namespace crumb {
+
+const Record* Resources::list() const {
+    return engine_.env().global("resourceList").record();
+}
+
+std::optional<Resources::Found> Resources::find(std::string_view id,
+                                                std::initializer_list<std::string_view> sections) const {
+    const Record* all = list();
+    if (!all || id.empty())
+        return std::nullopt;
+    const ResourceId parsed = ResourceId::parse(id);
+    auto inSection = [&](std::string_view section) -> std::optional<Found> {
+        const Record* s = all->get(Key(section)).record();
+        if (!s)
+            return std::nullopt;
+        const Record* entry = s->get(Key(parsed.name)).record();
+        if (!entry)
+            return std::nullopt;
+        return Found{{parsed.name, std::string(section)}, entry};
+    };
+    if (!parsed.section.empty())
+        return inSection(parsed.section);
+    for (std::string_view section : sections)
+        if (!section.empty())
+            if (auto f = inSection(section))
+                return f;
+    for (const auto& [key, value] : *all)
+        if (key.isString())
+            if (auto f = inSection(key.string()))
+                return f;
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> Resources::dataFile(std::string_view path) const {
+    const std::filesystem::path relative(path);
+    if (path.empty() || relative.is_absolute())
+        return std::nullopt;
+    for (const auto& part : relative)
+        if (part == "..")
+            return std::nullopt;
+    return engine_.env().dataRoot() / relative;
+}
+
+const ImageResource* Resources::image(std::string_view id, std::initializer_list<std::string_view> sections) {
+    auto found = find(id, sections);
+    if (!found || found->entry->get(Key("class")).asString() != "Image") {
+        reportMissing("image", id);
+        return nullptr;
+    }
+    const std::string key = found->id.text();
+    if (auto it = images_.find(key); it != images_.end())
+        return it->second.get();
+    auto file = dataFile(found->entry->get(Key("file")).asString());
+    if (!file) {
+        reportMissing("image", id);
+        return nullptr;
+    }
+    auto made = std::make_unique<ImageResource>(found->id, *file, *found->entry);
+    return images_.emplace(key, std::move(made)).first->second.get();
+}
+
+void Resources::reportMissing(std::string_view kind, std::string_view id) {
+    const std::string entry = std::string(kind) + " " + std::string(id);
+    if (missing_.insert(entry).second)
+        engine_.log().warning("missing " + entry);
+}
+
+} // namespace crumb

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Node.h"
+
+namespace crumb {
+
+class ImageResource;
+
+/// A node that shows a picture (one frame of an image resource) or, with `draw` "color", a filled box.
+class Sprite : public Node {
+public:
+    enum class Fill { Image, Color };
+
+    static void bind(Classes& classes);
+    void init(const Record& desc) override;
+
+    /// Shows another picture; a sprite that had no size of its own takes the frame's size.
+    void setImage(const std::string& id);
+    const std::string& image() const { return image_; }
+    /// The image resource shown, or nullptr.
+    const ImageResource* imageResource() const;
+    int frameCount() const;
+
+    std::string section; ///< where a picture named without a section is looked for first
+    int frame = 0;
+    Fill fill = Fill::Image;
+
+protected:
+    void drawSelf(Canvas& canvas, const Affine& transform, float alpha) const override;
+
+private:
+    void drawSliced(Canvas& canvas, const Texture& texture, const Rect& source, double corner, const Affine& transform,
+                    Color tint) const;
+
+    std::string image_;
+    mutable const ImageResource* resource_ = nullptr;
+    mutable bool resolved_ = false;
+};
+
+} // namespace crumb
