@@ -53,4 +53,11 @@ int naturalCompare(std::string_view a, std::string_view b) {
     return 0;
 }
 
+std::optional<std::size_t> contains(std::string_view s, std::string_view text) {
+    const std::size_t at = s.find(text);
+    if (at == std::string_view::npos)
+        return std::nullopt;
+    return at + 1;
+}
+
 } // namespace crumb
