@@ -1,6 +1,9 @@
 #include "engine/Engine.h"
 
+#include "engine/Button.h"
+#include "engine/Canvas.h"
 #include "engine/Node.h"
+#include "engine/Scene.h"
 #include "engine/Sprite.h"
 
 namespace crumb {
@@ -8,6 +11,9 @@ namespace crumb {
 Engine::Engine(Log& log, Environment::Options options) : env_(log, std::move(options)) {
     Node::bind(env_.classes());
     Sprite::bind(env_.classes());
+    Button::bind(env_.classes());
+    Scene::bind(env_.classes());
+    Transition::bind(env_.classes());
 }
 
 Engine::~Engine() = default;
@@ -20,6 +26,19 @@ std::shared_ptr<Object> Engine::build(const Record& desc) {
         node->attach(*this);
     object->init(desc);
     return object;
+}
+
+void Engine::frame(Millis dt) {
+    advanceTime(dt);
+    scenes_.frame(dt);
+    endFrame();
+}
+
+void Engine::render() {
+    if (!devices_.canvas)
+        return;
+    devices_.canvas->clear(Color::black());
+    scenes_.render(*devices_.canvas);
 }
 
 void Engine::removeAtFrameEnd(std::shared_ptr<Node> node) {

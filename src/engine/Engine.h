@@ -6,6 +6,7 @@
 
 #include "engine/Millis.h"
 #include "engine/Resources.h"
+#include "engine/SceneManager.h"
 #include "framework/Environment.h"
 
 namespace crumb {
@@ -35,6 +36,7 @@ public:
     Environment& env() { return env_; }
     Classes& classes() { return env_.classes(); }
     Resources& resources() { return resources_; }
+    SceneManager& scenes() { return scenes_; }
     const Devices& devices() const { return devices_; }
     void setDevices(Devices devices) { devices_ = devices; }
 
@@ -43,6 +45,10 @@ public:
 
     /// Game time since start-up.
     Millis time() const { return time_; }
+    /// One frame of the game: time moves on, the scene runs, removals take effect.
+    void frame(Millis dt);
+    /// Draws what the game shows on the engine's canvas, if it has one.
+    void render();
     /// Runs the removals that the frame asked for. Called once at the end of every frame.
     void endFrame();
     void removeAtFrameEnd(std::shared_ptr<Node> node);
@@ -51,6 +57,7 @@ public:
 private:
     Environment env_;
     Resources resources_{*this};
+    SceneManager scenes_{*this};
     Devices devices_;
     Millis time_ = 0;
     std::vector<std::shared_ptr<Node>> removals_;

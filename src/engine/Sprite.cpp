@@ -68,11 +68,13 @@ int Sprite::frameCount() const {
 }
 
 void Sprite::drawSelf(Canvas& canvas, const Affine& transform, float alpha) const {
-    const Color c = tint(alpha);
-    if (fill == Fill::Color) {
-        canvas.fillRect(transform, width, height, c, blend);
-        return;
-    }
+    if (fill == Fill::Color)
+        canvas.fillRect(transform, width, height, tint(alpha), blend);
+    else
+        drawFrame(canvas, transform, tint(alpha), blend, frame);
+}
+
+void Sprite::drawFrame(Canvas& canvas, const Affine& transform, Color c, BlendMode blendMode, int frameIndex) const {
     const ImageResource* res = imageResource();
     Rasterizer* rasterizer = hasEngine() ? engine().devices().rasterizer : nullptr;
     if (!res || !rasterizer)
@@ -80,15 +82,15 @@ void Sprite::drawSelf(Canvas& canvas, const Affine& transform, float alpha) cons
     const Texture* texture = res->texture(canvas, *rasterizer);
     if (!texture)
         return;
-    const Rect source = res->frameSource(frame);
+    const Rect source = res->frameSource(frameIndex);
     if (res->slice())
-        drawSliced(canvas, *texture, source, *res->slice(), transform, c);
+        drawSliced(canvas, *texture, source, *res->slice(), transform, c, blendMode);
     else
-        canvas.drawTexture(*texture, source, transform, width, height, c, blend);
+        canvas.drawTexture(*texture, source, transform, width, height, c, blendMode);
 }
 
 void Sprite::drawSliced(Canvas& canvas, const Texture& texture, const Rect& source, double corner,
-                        const Affine& transform, Color c) const {
+                        const Affine& transform, Color c, BlendMode blendMode) const {
     // Corners keep their size; edges stretch one way; the middle stretches both ways.
     auto frameSize = imageResource()->frameSize(*engine().devices().rasterizer);
     if (!frameSize)

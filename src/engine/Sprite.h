@@ -29,6 +29,8 @@ public:
 
 protected:
     void drawSelf(Canvas& canvas, const Affine& transform, float alpha) const override;
+    /// Draws one frame of the picture over the node's box.
+    void drawFrame(Canvas& canvas, const Affine& transform, Color tint, BlendMode blendMode, int frameIndex) const;
 
 private:
     void drawSliced(Canvas& canvas, const Texture& texture, const Rect& source, double corner, const Affine& transform,

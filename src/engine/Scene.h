@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/Sprite.h"
+
+namespace crumb {
+
+/// A screen: its background picture and its components. The engine builds a fresh one from its description
+/// each time it is shown, so a description holds no state.
+class Scene : public Sprite {
+public:
+    static void bind(Classes& classes);
+    void init(const Record& desc) override;
+
+    /// The scene has come on screen (its transition is over).
+    virtual void onEnter();
+    /// The scene is about to go.
+    virtual void onLeave() {}
+    /// A tap that no node took.
+    virtual void onUnhandledTap(Point /*at*/) {}
+};
+
+/// The cover that hides one scene while the next is built: black fades in, the scenes change, black fades
+/// out. Its components (a "loading" sign) show on the cover.
+class Transition : public Sprite {
+public:
+    static void bind(Classes& classes);
+    void init(const Record& desc) override;
+
+    /// How far the cover is over the screen, 0 to 1.
+    double coverage() const;
+    /// True once, at the moment when the screen is fully covered.
+    bool reachedMiddle();
+    bool finished() const { return elapsed_ >= time; }
+    void update(Millis dt) override;
+
+    Millis time = 500;
+
+protected:
+    void drawSelf(Canvas& canvas, const Affine& transform, float alpha) const override;
+
+private:
+    Millis elapsed_ = 0;
+    bool middleReported_ = false;
+};
+
+} // namespace crumb

@@ -1,0 +1,97 @@
+#include "engine/SceneManager.h"
+
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/Hooks.h"
+#include "engine/Scene.h"
+
+namespace crumb {
+
+SceneManager::SceneManager(Engine& engine) : engine_(engine) {}
+SceneManager::~SceneManager() = default;
+
+std::shared_ptr<Scene> SceneManager::build(std::string_view name) {
+    const Record* scenes = engine_.env().global("scenes").record();
+    const Record* desc = scenes ? scenes->get(Key(name)).record() : nullptr;
+    if (!desc)
+        return nullptr;
+    auto scene = std::dynamic_pointer_cast<Scene>(engine_.build(*desc));
+    check(scene != nullptr, "the scene '" + std::string(name) + "' is described with a class that is no scene");
+    if (scene->name.empty())
+        scene->name = std::string(name);
+    return scene;
+}
+
+bool SceneManager::show(std::string_view name, std::string_view transition) {
+    auto next = build(name);
+    if (!next) {
+        engine_.log().error("no scene '" + std::string(name) + "' is described");
+        return false;
+    }
+    pending_ = next;
+    pendingName_ = std::string(name);
+    transition_.reset();
+    const Record* scenes = engine_.env().global("scenes").record();
+    const Record* tdesc = scenes && !transition.empty() ? scenes->get(Key(transition)).record() : nullptr;
+    if (current_ && tdesc)
+        transition_ = std::dynamic_pointer_cast<Transition>(engine_.build(*tdesc));
+    if (!transition_)
+        swapIn();
+    return true;
+}
+
+void SceneManager::swapIn() {
+    if (current_)
+        current_->onLeave();
+    pressed_.reset();
+    current_ = std::move(pending_);
+    currentName_ = std::move(pendingName_);
+    pending_.reset();
+    pendingName_.clear();
+    if (!transition_)
+        current_->call(hooks::onShow);
+}
+
+void SceneManager::frame(Millis dt) {
+    if (transition_) {
+        transition_->frame(dt);
+        if (transition_->reachedMiddle() && pending_)
+            swapIn();
+        if (transition_->finished()) {
+            transition_.reset();
+            if (current_)
+                current_->call(hooks::onShow);
+        }
+    }
+    if (current_)
+        current_->frame(dt);
+}
+
+void SceneManager::render(Canvas& canvas) const {
+    if (current_)
+        current_->render(canvas, Affine{}, 1);
+    if (transition_)
+        transition_->render(canvas, Affine{}, 1);
+}
+
+void SceneManager::pointer(const PointerEvent& event) {
+    if (!current_ || transition_)
+        return;
+    if (event.type == PointerEvent::Type::Down) {
+        Node* target = current_->hit(event.at);
+        if (auto* button = dynamic_cast<Button*>(target)) {
+            pressed_ = Ref<Node>(std::static_pointer_cast<Node>(button->shared_from_this()));
+            button->press();
+        } else if (!target || !target->call(hooks::onClick)) {
+            current_->onUnhandledTap(event.at);
+        }
+        return;
+    }
+    if (event.type == PointerEvent::Type::Up) {
+        if (auto* button = dynamic_cast<Button*>(pressed_.get()))
+            button->release(current_->hit(event.at) == button);
+        pressed_.reset();
+    }
+}
+
+} // namespace crumb
