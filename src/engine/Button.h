@@ -30,7 +30,7 @@ public:
     bool enabled = true;
 
 protected:
-    void drawSelf(Canvas& canvas, const Affine& transform, float alpha) const override;
+    void drawSelf(Canvas& canvas, const Affine& transform, float opacity) const override;
 
 private:
     void click();

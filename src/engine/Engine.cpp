@@ -8,7 +8,8 @@
 
 namespace crumb {
 
-Engine::Engine(Log& log, Environment::Options options) : env_(log, std::move(options)) {
+Engine::Engine(Log& log, Environment::Options options, std::uint64_t seed)
+    : env_(log, std::move(options)), random_(seed) {
     Node::bind(env_.classes());
     Sprite::bind(env_.classes());
     Button::bind(env_.classes());

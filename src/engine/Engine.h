@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "framework/Environment.h"
+#include "framework/Random.h"
 
 namespace crumb {
 
@@ -27,7 +28,7 @@ struct Devices {
 /// so that two games can run in one process.
 class Engine {
 public:
-    Engine(Log& log, Environment::Options options);
+    Engine(Log& log, Environment::Options options, std::uint64_t seed = 1);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
     ~Engine();
@@ -35,6 +36,8 @@ public:
     Log& log() const { return env_.log(); }
     Environment& env() { return env_; }
     Classes& classes() { return env_.classes(); }
+    /// The game's one generator: the same seed and taps replay the same game.
+    Random& random() { return random_; }
     Resources& resources() { return resources_; }
     SceneManager& scenes() { return scenes_; }
     const Devices& devices() const { return devices_; }
@@ -56,6 +59,7 @@ public:
 
 private:
     Environment env_;
+    Random random_;
     Resources resources_{*this};
     SceneManager scenes_{*this};
     Devices devices_;

@@ -244,7 +244,7 @@ bool Node::shownOnScreen() const {
     return true;
 }
 
-void Node::frame(Millis dt) {
+void Node::tick(Millis dt) {
     auto keep = shared_from_this(); // a handler may remove this node
     for (std::size_t i = 0; i < animations_.size();) {
         Animation* a = animations_[i].get();
@@ -263,7 +263,7 @@ void Node::frame(Millis dt) {
     auto kids = children_; // children may change while they run
     for (const auto& c : kids)
         if (!c->removed_ && c->parent_ == this)
-            c->frame(dt);
+            c->tick(dt);
 }
 
 Animation& Node::run(std::unique_ptr<Animation> animation) {

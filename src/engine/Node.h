@@ -91,8 +91,8 @@ public:
     bool shownOnScreen() const;
 
     // Every frame.
-    /// Runs the node's animations, then `update`, then the children's frames.
-    void frame(Millis dt);
+    /// The engine's own step of the node every frame: its animations, then `update`, then its children.
+    void tick(Millis dt);
     virtual void update(Millis /*dt*/) {}
     /// Draws the node and its children.
     void render(Canvas& canvas, const Affine& parentTransform, float parentAlpha) const;
@@ -108,9 +108,9 @@ public:
     bool isAnimating() const { return !animations_.empty(); }
 
 protected:
-    /// Draws the node's own picture; the children are drawn after. `alpha` is the node's own alpha times
+    /// Draws the node's own picture; the children are drawn after. `opacity` is the node's own alpha times
     /// its parents'.
-    virtual void drawSelf(Canvas& /*canvas*/, const Affine& /*transform*/, float /*alpha*/) const {}
+    virtual void drawSelf(Canvas& /*canvas*/, const Affine& /*transform*/, float /*opacity*/) const {}
     /// The node's colour as drawn at that alpha.
     Color tint(float drawnAlpha) const;
 

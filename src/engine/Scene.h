@@ -36,7 +36,7 @@ public:
     Millis time = 500;
 
 protected:
-    void drawSelf(Canvas& canvas, const Affine& transform, float alpha) const override;
+    void drawSelf(Canvas& canvas, const Affine& transform, float opacity) const override;
 
 private:
     Millis elapsed_ = 0;

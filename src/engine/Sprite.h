@@ -28,13 +28,13 @@ public:
     Fill fill = Fill::Image;
 
 protected:
-    void drawSelf(Canvas& canvas, const Affine& transform, float alpha) const override;
+    void drawSelf(Canvas& canvas, const Affine& transform, float opacity) const override;
     /// Draws one frame of the picture over the node's box.
     void drawFrame(Canvas& canvas, const Affine& transform, Color tint, BlendMode blendMode, int frameIndex) const;
 
 private:
     void drawSliced(Canvas& canvas, const Texture& texture, const Rect& source, double corner, const Affine& transform,
-                    Color tint) const;
+                    Color tint, BlendMode blendMode) const;
 
     std::string image_;
     mutable const ImageResource* resource_ = nullptr;

@@ -4,7 +4,7 @@
 
 namespace crumb {
 
-void Log::write(Level level, std::string_view message) {
+void Log::emit(Level level, std::string_view message) {
     static constexpr const char* names[] = {"debug", "info", "warning", "error"};
     std::fprintf(stderr, "%s: %.*s\n", names[static_cast<int>(level)], static_cast<int>(message.size()),
                  message.data());
