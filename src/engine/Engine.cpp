@@ -4,6 +4,7 @@
 #include "engine/Canvas.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "engine/SceneSplash.h"
 #include "engine/Sprite.h"
 
 namespace crumb {
@@ -15,6 +16,7 @@ Engine::Engine(Log& log, Environment::Options options, std::uint64_t seed)
     Button::bind(env_.classes());
     Scene::bind(env_.classes());
     Transition::bind(env_.classes());
+    SceneSplash::bind(env_.classes());
 }
 
 Engine::~Engine() = default;

@@ -321,6 +321,8 @@ void Node::render(Canvas& canvas, const Affine& parentTransform, float parentAlp
         for (const Node* c : order)
             c->render(canvas, t, a);
     }
+    if (doRender)
+        drawOver(canvas, t, a);
     if (clipRect)
         canvas.popClip();
 }

@@ -111,6 +111,8 @@ protected:
     /// Draws the node's own picture; the children are drawn after. `opacity` is the node's own alpha times
     /// its parents'.
     virtual void drawSelf(Canvas& /*canvas*/, const Affine& /*transform*/, float /*opacity*/) const {}
+    /// Draws over the node's children (a cover, a frame).
+    virtual void drawOver(Canvas& /*canvas*/, const Affine& /*transform*/, float /*opacity*/) const {}
     /// The node's colour as drawn at that alpha.
     Color tint(float drawnAlpha) const;
 
