@@ -2,6 +2,7 @@
 
 #include "engine/Button.h"
 #include "engine/Canvas.h"
+#include "engine/Dialog.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/SceneSplash.h"
@@ -17,6 +18,7 @@ Engine::Engine(Log& log, Environment::Options options, std::uint64_t seed)
     Scene::bind(env_.classes());
     Transition::bind(env_.classes());
     SceneSplash::bind(env_.classes());
+    Dialog::bind(env_.classes());
 }
 
 Engine::~Engine() = default;
