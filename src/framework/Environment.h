@@ -27,6 +27,8 @@ public:
     using Module = std::function<Value(Environment&)>;
 
     Environment(Log& log, Options options);
+    /// Frees the globals, also records that descriptions made to hold each other.
+    ~Environment();
     Environment(const Environment&) = delete;
     Environment& operator=(const Environment&) = delete;
 
@@ -66,6 +68,11 @@ public:
     std::filesystem::path resolve(std::string_view path) const;
 
 private:
+    /// `dofile` as a description calls it: a fault of the call itself is reported at `file:line:column`.
+    Value include(std::string_view path, bool mandatory, const std::string& file, int line, int column);
+    /// Reads and runs text as the file `name`, which is already on `loading_`.
+    Value run(std::string_view text, const std::string& name);
+
     Log& log_;
     Options options_;
     Classes classes_;

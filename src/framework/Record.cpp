@@ -6,6 +6,22 @@ namespace {
 constexpr std::size_t kIndexFrom = 8;
 }
 
+Record::~Record() {
+    std::vector<RecordPtr> orphans;
+    auto adopt = [&orphans](std::vector<Entry>& entries) {
+        for (const Entry& e : entries)
+            if (e.value.isRecord() && e.value.recordPtr().use_count() == 1)
+                orphans.push_back(e.value.recordPtr());
+        entries.clear();
+    };
+    adopt(entries_);
+    while (!orphans.empty()) {
+        RecordPtr r = std::move(orphans.back());
+        orphans.pop_back();
+        adopt(r->entries_); // r is freed with nothing left in it
+    }
+}
+
 Record::Record(std::initializer_list<std::pair<Key, Value>> entries) {
     for (const auto& [k, v] : entries)
         set(k, v);

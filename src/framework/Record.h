@@ -27,6 +27,13 @@ public:
 
     Record() = default;
     Record(std::initializer_list<std::pair<Key, Value>> entries);
+    Record(const Record&) = default;
+    Record(Record&&) = default;
+    Record& operator=(const Record&) = default;
+    Record& operator=(Record&&) = default;
+    /// Frees the records that only this one holds one after another, not inside each other, so that
+    /// freeing a long chain of records cannot exhaust the stack.
+    ~Record();
     static RecordPtr make() { return std::make_shared<Record>(); }
     static RecordPtr make(std::initializer_list<std::pair<Key, Value>> entries) {
         return std::make_shared<Record>(entries);
