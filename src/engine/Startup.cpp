@@ -64,7 +64,7 @@ void Startup::run(std::string_view path) {
         const Record* entry = components->at(i).record();
         check(entry && entry->get(Key("name")).isString(),
               std::string(path) + ": component " + std::to_string(i) + " has no name");
-        const std::string& name = entry->get(Key("name")).asString();
+        const std::string name = entry->get(Key("name")).asString();
         auto it = builders_.find(name);
         check(it != builders_.end(), std::string(path) + ": unknown component '" + name + "'");
         it->second(*entry);

@@ -53,8 +53,13 @@ public:
     bool asBool(bool fallback = false) const { return isBoolean() ? std::get<bool>(v_) : fallback; }
     double asNumber(double fallback = 0) const { return isNumber() ? std::get<double>(v_) : fallback; }
     /// The string, or the fallback when this is no string.
-    const std::string& asString(const std::string& fallback = empty()) const {
+    const std::string& asString(const std::string& fallback = empty()) const& {
         return isString() ? std::get<std::string>(v_) : fallback;
+    }
+    /// On a temporary (`record.get(key).asString()`) the string is handed out by value, so that no reference
+    /// into the temporary can outlive it.
+    std::string asString(const std::string& fallback = empty()) && {
+        return isString() ? std::move(std::get<std::string>(v_)) : fallback;
     }
     /// The record, or nullptr.
     Record* record() const { return isRecord() ? std::get<RecordPtr>(v_).get() : nullptr; }
