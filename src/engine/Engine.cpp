@@ -46,6 +46,12 @@ void Engine::render() {
     scenes_.render(*devices_.canvas);
 }
 
+void Engine::reportError(std::string_view where, std::string_view what) {
+    std::string line = std::string(where) + ": " + std::string(what);
+    log().error(line);
+    errors_.push_back(std::move(line));
+}
+
 void Engine::removeAtFrameEnd(std::shared_ptr<Node> node) {
     removals_.push_back(std::move(node));
 }

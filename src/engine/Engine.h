@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Millis.h"
@@ -46,6 +49,19 @@ public:
     /// Builds an object from a descriptor; a node is attached to this engine before its `init` runs.
     std::shared_ptr<Object> build(const Record& desc);
 
+    /// Runs a handler; a failure in it is logged and counted, and the frame goes on.
+    template <class F>
+    void guard(std::string_view where, F&& handler) {
+        try {
+            handler();
+        } catch (const std::exception& e) {
+            reportError(where, e.what());
+        }
+    }
+    void reportError(std::string_view where, std::string_view what);
+    /// Every failure reported so far, as "where: what".
+    const std::vector<std::string>& errors() const { return errors_; }
+
     /// Game time since start-up.
     Millis time() const { return time_; }
     /// One frame of the game: time moves on, the scene runs, removals take effect.
@@ -65,6 +81,7 @@ private:
     Devices devices_;
     Millis time_ = 0;
     std::vector<std::shared_ptr<Node>> removals_;
+    std::vector<std::string> errors_;
 };
 
 } // namespace crumb

@@ -248,7 +248,10 @@ void Node::tick(Millis dt) {
     auto keep = shared_from_this(); // a handler may remove this node
     for (std::size_t i = 0; i < animations_.size();) {
         Animation* a = animations_[i].get();
-        const bool done = a->cancelled || a->advance(*this, dt);
+        bool done = a->cancelled;
+        if (!done)
+            guarded(
+                "an animation", [&] { done = a->advance(*this, dt); }, [&] { done = true; });
         // advance may have added or cancelled animations: find it again
         auto it = std::find_if(animations_.begin(), animations_.end(), [a](const auto& p) { return p.get() == a; });
         if (it == animations_.end())
@@ -259,11 +262,25 @@ void Node::tick(Millis dt) {
         }
         i = static_cast<std::size_t>(it - animations_.begin()) + 1;
     }
-    update(dt);
+    guarded(
+        "update", [&] { update(dt); }, [] {});
     auto kids = children_; // children may change while they run
     for (const auto& c : kids)
         if (!c->removed_ && c->parent_ == this)
             c->tick(dt);
+}
+
+void Node::guarded(std::string_view what, const std::function<void()>& step, const std::function<void()>& failed) {
+    if (!engine_) {
+        step();
+        return;
+    }
+    try {
+        step();
+    } catch (const std::exception& e) {
+        failed();
+        engine_->reportError(className() + " '" + name + "' " + std::string(what), e.what());
+    }
 }
 
 Animation& Node::run(std::unique_ptr<Animation> animation) {

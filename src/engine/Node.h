@@ -125,6 +125,8 @@ private:
 
     friend class Engine;
     void detach();
+    /// Runs one step of the frame; a failure is reported to the engine and the frame goes on without it.
+    void guarded(std::string_view what, const std::function<void()>& step, const std::function<void()>& failed);
 };
 
 } // namespace crumb

@@ -77,6 +77,10 @@ void SceneManager::render(Canvas& canvas) const {
 void SceneManager::pointer(const PointerEvent& event) {
     if (!current_ || transition_)
         return;
+    engine_.guard("a tap", [&] { dispatch(event); });
+}
+
+void SceneManager::dispatch(const PointerEvent& event) {
     if (event.type == PointerEvent::Type::Down) {
         Node* target = current_->hit(event.at);
         if (auto* button = dynamic_cast<Button*>(target)) {

@@ -38,6 +38,7 @@ public:
 private:
     std::shared_ptr<Scene> build(std::string_view name);
     void swapIn();
+    void dispatch(const PointerEvent& event);
 
     Engine& engine_;
     std::shared_ptr<Scene> current_;
