@@ -54,7 +54,7 @@ void SceneManager::swapIn() {
 
 void SceneManager::frame(Millis dt) {
     if (transition_) {
-        transition_->frame(dt);
+        transition_->Node::frame(dt);
         if (transition_->reachedMiddle() && pending_)
             swapIn();
         if (transition_->finished()) {
@@ -64,7 +64,7 @@ void SceneManager::frame(Millis dt) {
         }
     }
     if (current_)
-        current_->frame(dt);
+        current_->Node::frame(dt);
 }
 
 void SceneManager::render(Canvas& canvas) const {

@@ -67,11 +67,11 @@ int Sprite::frameCount() const {
     return res ? res->frameCount() : 0;
 }
 
-void Sprite::drawSelf(Canvas& canvas, const Affine& transform, float alpha) const {
+void Sprite::drawSelf(Canvas& canvas, const Affine& transform, float opacity) const {
     if (fill == Fill::Color)
-        canvas.fillRect(transform, width, height, tint(alpha), blend);
+        canvas.fillRect(transform, width, height, tint(opacity), blend);
     else
-        drawFrame(canvas, transform, tint(alpha), blend, frame);
+        drawFrame(canvas, transform, tint(opacity), blend, frame);
 }
 
 void Sprite::drawFrame(Canvas& canvas, const Affine& transform, Color c, BlendMode blendMode, int frameIndex) const {
@@ -108,7 +108,8 @@ void Sprite::drawSliced(Canvas& canvas, const Texture& texture, const Rect& sour
             const double w = dstCol[col + 1] - dstCol[col], h = dstRow[r + 1] - dstRow[r];
             if (part.empty() || w <= 0 || h <= 0)
                 continue;
-            canvas.drawTexture(texture, part, transform * Affine::translation(dstCol[col], dstRow[r]), w, h, c, blend);
+            canvas.drawTexture(texture, part, transform * Affine::translation(dstCol[col], dstRow[r]), w, h, c,
+                               blendMode);
         }
 }
 

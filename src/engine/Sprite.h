@@ -34,7 +34,7 @@ protected:
 
 private:
     void drawSliced(Canvas& canvas, const Texture& texture, const Rect& source, double corner, const Affine& transform,
-                    Color tint) const;
+                    Color tint, BlendMode blendMode) const;
 
     std::string image_;
     mutable const ImageResource* resource_ = nullptr;
