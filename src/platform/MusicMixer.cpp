@@ -1,6 +1,7 @@
 #include "platform/MusicMixer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/Log.h"
 #include "platform/OggVorbisReader.h"
@@ -28,8 +29,18 @@ MusicMixer::MusicMixer(int sampleRate, Log& log) : sampleRate_(sampleRate), log_
 
 MusicMixer::~MusicMixer() = default;
 
+namespace {
+
+/// A volume from the game; one that is not a number is silence rather than noise.
+double unit(double volume) {
+    return std::isfinite(volume) ? std::clamp(volume, 0.0, 1.0) : 0.0;
+}
+
+} // namespace
+
 std::int64_t MusicMixer::framesOf(Millis ms) const {
-    return std::max(ms, declick) * sampleRate_ / 1000;
+    constexpr Millis hour = 3600 * 1000;
+    return std::clamp(ms, declick, hour) * sampleRate_ / 1000;
 }
 
 void MusicMixer::problem(const std::string& file, std::string_view what) {
@@ -111,7 +122,7 @@ void MusicMixer::stop(Millis fade) {
 
 void MusicMixer::fadeTo(double volume, Millis duration) {
     std::lock_guard lock(mutex_);
-    fade_.set(std::clamp(volume, 0.0, 1.0), framesOf(duration));
+    fade_.set(unit(volume), framesOf(duration));
 }
 
 void MusicMixer::setPaused(bool paused) {
@@ -122,7 +133,7 @@ void MusicMixer::setPaused(bool paused) {
 
 void MusicMixer::setVolume(double volume) {
     std::lock_guard lock(mutex_);
-    volume_.set(std::clamp(volume, 0.0, 1.0), framesOf(0));
+    volume_.set(unit(volume), framesOf(0));
 }
 
 std::int64_t MusicMixer::position() {

@@ -16,8 +16,13 @@ namespace {
 // SDL's mixer is one per process.
 std::atomic<bool> deviceOpen = false;
 
+/// A volume from the game; one that is not a number is silence rather than noise.
+double unit(double volume) {
+    return std::isfinite(volume) ? std::clamp(volume, 0.0, 1.0) : 0.0;
+}
+
 int mixVolume(double volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
+    return static_cast<int>(std::lround(unit(volume) * MIX_MAX_VOLUME));
 }
 
 } // namespace
@@ -156,7 +161,7 @@ void SdlAudioDevice::pauseMusic(bool paused) {
 
 void SdlAudioDevice::setMusicVolume(double volume) {
     music_.setVolume(volume);
-    streams_.setVolume(std::clamp(volume, 0.0, 1.0));
+    streams_.setVolume(unit(volume));
 }
 
 std::unique_ptr<AudioStream> SdlAudioDevice::openStream(int sampleRate, int channels) {

@@ -143,6 +143,10 @@ TEST_F(MusicMixerTest, FadesToAVolumeAndHoldsIt) {
     mixer.setVolume(0.5);
     auto quieter = render(mixer, rate / 2);
     EXPECT_NEAR(peak(quieter, 1000), 0.0625f, 0.005f);
+    // A volume that is not a number must not turn the output into noise.
+    mixer.fadeTo(std::nan(""), 100);
+    auto nonsense = render(mixer, rate / 2);
+    EXPECT_TRUE(std::all_of(nonsense.begin(), nonsense.end(), [](float s) { return std::isfinite(s); }));
 }
 
 TEST_F(MusicMixerTest, PauseHoldsThePlaceAndStopFadesOut) {
