@@ -62,8 +62,11 @@ void Button::release(bool over) {
 }
 
 void Button::click() {
-    if (flash && hasEngine())
-        flashUntil_ = engine().time() + kFlashTime;
+    if (hasEngine()) {
+        if (flash)
+            flashUntil_ = engine().time() + kFlashTime;
+        engine().sound().playSample(clickSound, {soundSection});
+    }
     call(hooks::onClick);
 }
 

@@ -5,8 +5,10 @@
 #include "engine/Dialog.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "engine/SceneLoad.h"
 #include "engine/SceneSplash.h"
 #include "engine/Sprite.h"
+#include "engine/Video.h"
 
 namespace crumb {
 
@@ -18,7 +20,9 @@ Engine::Engine(Log& log, Environment::Options options, std::uint64_t seed)
     Scene::bind(env_.classes());
     Transition::bind(env_.classes());
     SceneSplash::bind(env_.classes());
+    SceneLoad::bind(env_.classes());
     Dialog::bind(env_.classes());
+    Video::bind(env_.classes());
 }
 
 Engine::~Engine() = default;

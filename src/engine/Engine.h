@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <exception>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +12,7 @@
 #include "engine/Millis.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/Sound.h"
 #include "framework/Environment.h"
 #include "framework/Random.h"
 
@@ -19,12 +22,17 @@ class Node;
 class Canvas;
 class Rasterizer;
 class TextShaper;
+class AudioDevice;
+class VideoSource;
 
 /// The devices that the platform lends the engine. Any may be absent: without a canvas nothing is drawn.
 struct Devices {
     Canvas* canvas = nullptr;
     Rasterizer* rasterizer = nullptr;
     TextShaper* text = nullptr;
+    AudioDevice* audio = nullptr;
+    /// Opens a video file; absent: videos end at once.
+    std::function<std::unique_ptr<VideoSource>(const std::filesystem::path&)> openVideo;
 };
 
 /// The engine's context: everything that a node, a scene or a game class reaches, handed in rather than global,
@@ -43,6 +51,7 @@ public:
     Random& random() { return random_; }
     Resources& resources() { return resources_; }
     SceneManager& scenes() { return scenes_; }
+    Sound& sound() { return sound_; }
     const Devices& devices() const { return devices_; }
     void setDevices(Devices devices) { devices_ = devices; }
 
@@ -77,6 +86,7 @@ private:
     Environment env_;
     Random random_;
     Resources resources_{*this};
+    Sound sound_{*this}; // before the scenes, whose nodes stop their loops as they go
     SceneManager scenes_{*this};
     Devices devices_;
     Millis time_ = 0;

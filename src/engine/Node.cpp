@@ -101,6 +101,12 @@ void Node::bind(Classes& classes) {
     b.info().set("remove", b.info().get("removeFromParent"));
 }
 
+Node::~Node() {
+    // A node that goes takes its looping sound with it.
+    if (engine_)
+        engine_->sound().stopLoopSample(*this);
+}
+
 void Node::init(const Record& desc) {
     Object::init(desc);
     const Record* kids = desc.get(Key("children")).record();
@@ -185,6 +191,15 @@ Node* Node::getNext(const Node* root) const {
             return it->get();
     }
     return nullptr;
+}
+
+void Node::sendToBack() {
+    if (!parent_)
+        return;
+    auto& siblings = parent_->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+    if (it != siblings.end())
+        std::rotate(siblings.begin(), it, it + 1);
 }
 
 bool Node::contains(const Node* other) const {

@@ -26,6 +26,7 @@ class Engine;
 class Node : public Object {
 public:
     static void bind(Classes& classes);
+    ~Node() override;
     /// Takes the descriptor's settings and builds its `children`.
     void init(const Record& desc) override;
 
@@ -50,6 +51,8 @@ public:
     Node* child(std::string_view childName) const;
     /// The node after this one in a depth-first walk of `root`'s subtree, or nullptr after the last.
     Node* getNext(const Node* root) const;
+    /// Drawn first among its siblings (behind them).
+    void sendToBack();
     /// Moves under another parent, keeping its place on the screen.
     void becomeChildOf(Node& newParent);
     /// Whether `other` is this node or below it.
