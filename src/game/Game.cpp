@@ -1,0 +1,18 @@
+#include "game/Game.h"
+
+#include "game/Modules.h"
+
+namespace crumb {
+
+Game::Game(Log& log, Options options)
+    : engine_(log, Environment::Options{std::move(options.data), std::move(options.language), true}, options.seed),
+      startup_(engine_) {
+    registerMainModule(engine_);
+}
+
+void Game::start() {
+    startup_.run("script/Application");
+    engine_.scenes().show("splash", "");
+}
+
+} // namespace crumb
