@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/Point.h"
+
+namespace crumb {
+
+/// A mouse button or a finger, as one pointer, in layout units.
+struct PointerEvent {
+    enum class Phase { Down, Move, Up };
+    Phase phase = Phase::Move;
+    Point at;
+    /// False on the bars around the layout, where `at` lies beyond 0-1024 by 0-768.
+    bool inLayout = false;
+};
+
+/// What the window tells the game.
+struct WindowEvent {
+    enum class Kind { Pointer, Minimised, Restored, Quit, ToggleFullScreen };
+    Kind kind = Kind::Quit;
+    PointerEvent pointer; ///< for Pointer
+};
+
+} // namespace crumb
