@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/AudioDevice.h"
 #include "engine/Languages.h"
-#include "engine/NullAudioDevice.h"
 #include "engine/VideoSource.h"
 #include "game/Game.h"
 #include "platform/DeviceLocale.h"
@@ -83,7 +83,7 @@ int run(const Options& options) {
         for (const auto& event : window->poll()) {
             switch (event.kind) {
             case WindowEvent::Kind::Pointer:
-                if (event.pointer.inLayout || event.pointer.type != PointerEvent::Type::Down)
+                if (event.pointer.inLayout || event.pointer.phase != PointerEvent::Phase::Down)
                     game.pointer(event.pointer);
                 break;
             case WindowEvent::Kind::Minimised:
@@ -122,8 +122,9 @@ int main(int argc, char** argv) {
     Options options;
     options.data = std::filesystem::path(CRUMBELLA_DATA_DIR);
     app.add_option("--data", options.data, "the game's data folder");
-    app.add_option("--language", options.language, "Dutch, English, French, German, Italian, Portuguese, Spanish "
-                                                   "or Swedish (default: the device's)");
+    app.add_option("--language", options.language,
+                   "Dutch, English, French, German, Italian, Portuguese, Spanish "
+                   "or Swedish (default: the device's)");
     app.add_option("--seed", options.seed, "the seed of the game's random numbers");
     CLI11_PARSE(app, argc, argv);
 

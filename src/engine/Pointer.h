@@ -4,11 +4,13 @@
 
 namespace crumb {
 
-/// One pointer for mouse and touch alike, in layout units.
+/// A mouse button or a finger, as one pointer, in layout units.
 struct PointerEvent {
-    enum class Type { Down, Move, Up };
-    Type type = Type::Down;
+    enum class Phase { Down, Move, Up };
+    Phase phase = Phase::Move;
     Point at;
+    /// False on the bars around the layout, where `at` lies beyond 0-1024 by 0-768.
+    bool inLayout = true;
 };
 
 } // namespace crumb

@@ -81,7 +81,7 @@ void SceneManager::pointer(const PointerEvent& event) {
 }
 
 void SceneManager::dispatch(const PointerEvent& event) {
-    if (event.type == PointerEvent::Type::Down) {
+    if (event.phase == PointerEvent::Phase::Down) {
         Node* target = current_->hit(event.at);
         if (auto* button = dynamic_cast<Button*>(target)) {
             pressed_ = Ref<Node>(std::static_pointer_cast<Node>(button->shared_from_this()));
@@ -91,7 +91,7 @@ void SceneManager::dispatch(const PointerEvent& event) {
         }
         return;
     }
-    if (event.type == PointerEvent::Type::Up) {
+    if (event.phase == PointerEvent::Phase::Up) {
         if (auto* button = dynamic_cast<Button*>(pressed_.get()))
             button->release(current_->hit(event.at) == button);
         pressed_.reset();

@@ -35,6 +35,7 @@ class TextShaper {
 public:
     virtual ~TextShaper() = default;
     virtual TextMetrics measure(std::string_view utf8, const TextStyle& style) = 0;
+    /// The measured box (outline included) at `scale` pixels per layout unit, rounded up to whole pixels.
     virtual Pixels render(std::string_view utf8, const TextStyle& style, double scale) = 0;
     /// Whether the font has every glyph of the text (no fall-back needed).
     virtual bool hasGlyphs(std::string_view utf8, const TextStyle& style) = 0;
