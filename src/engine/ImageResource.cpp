@@ -79,3 +79,22 @@ Rect ImageResource::frameSource(int frame) const {
 }
 
 } // namespace crumb
+
+namespace crumb {
+
+int ImageResource::opacityAt(Rasterizer& rasterizer, int frame, Point at) const {
+    if (!mask_)
+        mask_ = rasterizer.renderSvg(file_, 1).value_or(Pixels{});
+    if (mask_->empty())
+        return 0;
+    const int count = frameCount();
+    frame = ((frame % count) + count) % count;
+    const double w = static_cast<double>(mask_->width) / columns_, h = static_cast<double>(mask_->height) / rows_;
+    if (at.x < 0 || at.y < 0 || at.x >= w || at.y >= h)
+        return 0;
+    const int px = static_cast<int>((frame % columns_) * w + at.x),
+              py = static_cast<int>((frame / columns_) * h + at.y);
+    return static_cast<int>(mask_->at(std::min(px, mask_->width - 1), std::min(py, mask_->height - 1)) >> 24);
+}
+
+} // namespace crumb

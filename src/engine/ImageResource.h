@@ -44,6 +44,9 @@ public:
     const Texture* texture(Canvas& canvas, Rasterizer& rasterizer) const;
     /// The part of the texture that shows a frame, in texture pixels.
     Rect frameSource(int frame) const;
+    /// How opaque (0 to 255) a frame is at a point of it in layout units; 0 outside it or when it cannot be drawn.
+    /// Read from a copy drawn at one pixel a unit, made on first use.
+    int opacityAt(Rasterizer& rasterizer, int frame, Point at) const;
 
 private:
     ResourceId id_;
@@ -60,6 +63,7 @@ private:
     mutable std::unique_ptr<Texture> texture_;
     mutable double textureScale_ = 0;
     mutable bool failed_ = false;
+    mutable std::optional<Pixels> mask_;
 };
 
 } // namespace crumb

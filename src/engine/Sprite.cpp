@@ -11,7 +11,9 @@ namespace crumb {
 
 void Sprite::bind(Classes& classes) {
     auto b = classes.host<Sprite>("Sprite", "GameNode");
-    b.field("section", &Sprite::section).field("frame", &Sprite::frame);
+    b.field("section", &Sprite::section)
+        .field("frame", &Sprite::frame)
+        .field("hitMaskThreshold", &Sprite::hitMaskThreshold);
     b.info().setAccessors(
         "image", [](const Object& o) { return Value(dynamic_cast<const Sprite&>(o).image_); },
         [](Object& o, const Value& v) { dynamic_cast<Sprite&>(o).setImage(v.asString()); });
@@ -65,6 +67,19 @@ const ImageResource* Sprite::imageResource() const {
 int Sprite::frameCount() const {
     const ImageResource* res = imageResource();
     return res ? res->frameCount() : 0;
+}
+
+bool Sprite::hitTest(Point local) const {
+    const ImageResource* res = imageResource();
+    Rasterizer* rasterizer = hasEngine() ? engine().devices().rasterizer : nullptr;
+    if (!hitMaskThreshold || !res || !rasterizer || fill == Fill::Color)
+        return Node::hitTest(local);
+    auto frameSize = res->frameSize(*rasterizer);
+    if (!frameSize || width <= 0 || height <= 0)
+        return false;
+    // The node may be drawn larger or smaller than its picture: look the point up in the picture's own units.
+    const Point at{local.x * frameSize->x / width, local.y * frameSize->y / height};
+    return res->opacityAt(*rasterizer, frame, at) > *hitMaskThreshold;
 }
 
 void Sprite::drawSelf(Canvas& canvas, const Affine& transform, float opacity) const {

@@ -22,10 +22,13 @@ public:
     /// The image resource shown, or nullptr.
     const ImageResource* imageResource() const;
     int frameCount() const;
+    /// With a threshold, a tap counts only where the picture is more opaque than it (0 to 255).
+    bool hitTest(Point local) const override;
 
     std::string section; ///< where a picture named without a section is looked for first
     int frame = 0;
     Fill fill = Fill::Image;
+    std::optional<int> hitMaskThreshold;
 
 protected:
     void drawSelf(Canvas& canvas, const Affine& transform, float opacity) const override;
