@@ -1,9 +1,11 @@
 #include "engine/Engine.h"
 
+#include "engine/Animate.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Dialog.h"
 #include "engine/Node.h"
+#include "engine/ParticleEffect.h"
 #include "engine/Scene.h"
 #include "engine/SceneLoad.h"
 #include "engine/SceneSplash.h"
@@ -13,9 +15,11 @@
 namespace crumb {
 
 Engine::Engine(Log& log, Environment::Options options, std::uint64_t seed)
-    : env_(log, std::move(options)), random_(seed) {
+    : env_(log, std::move(options)), random_(seed), effectsRandom_(~seed) {
     Node::bind(env_.classes());
     Sprite::bind(env_.classes());
+    bindAnimation(env_.classes());
+    ParticleEffect::bind(env_.classes());
     Button::bind(env_.classes());
     Scene::bind(env_.classes());
     Transition::bind(env_.classes());

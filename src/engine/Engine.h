@@ -82,9 +82,13 @@ public:
     void removeAtFrameEnd(std::shared_ptr<Node> node);
     void advanceTime(Millis dt) { time_ += dt; }
 
+    /// The generator of particles and other looks: apart from the game's own, so that they never change the game.
+    Random& effectsRandom() { return effectsRandom_; }
+
 private:
     Environment env_;
     Random random_;
+    Random effectsRandom_;
     Resources resources_{*this};
     Sound sound_{*this}; // before the scenes, whose nodes stop their loops as they go
     SceneManager scenes_{*this};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "framework/Hook.h"
 
 namespace crumb::hooks {
@@ -10,5 +12,7 @@ namespace crumb::hooks {
 inline constexpr Hook<bool()> onClick{"onClick"};
 /// A scene or dialog has come on screen.
 inline constexpr Hook<void()> onShow{"onShow"};
+/// A command that an animation step sends to the node.
+inline constexpr Hook<void(std::string)> onCommand{"onCommand"};
 
 } // namespace crumb::hooks

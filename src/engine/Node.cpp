@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/AnimationHandle.h"
 #include "engine/Engine.h"
 #include "framework/Classes.h"
 
@@ -97,7 +98,15 @@ void Node::bind(Classes& classes) {
             n.x = p.x;
             n.y = p.y;
         });
-    b.method("removeFromParent", &Node::removeFromParent);
+    b.method("removeFromParent", &Node::removeFromParent)
+        .method("onCommand", &Node::onCommand)
+        .method("cancelAnimations", &Node::cancelAnimations);
+    b.info().set("cancelAnimation", Function::make("cancelAnimation", [](Object* self, Args args) {
+                     auto handle =
+                         std::dynamic_pointer_cast<AnimationHandle>(args.empty() ? nullptr : args[0].object());
+                     detail::self<Node>(self, "cancelAnimation").cancelAnimation(handle);
+                     return Value();
+                 }));
     b.info().set("remove", b.info().get("removeFromParent"));
 }
 
@@ -261,21 +270,22 @@ bool Node::shownOnScreen() const {
 
 void Node::tick(Millis dt) {
     auto keep = shared_from_this(); // a handler may remove this node
-    for (std::size_t i = 0; i < animations_.size();) {
-        Animation* a = animations_[i].get();
+    // An animation started during the frame waits for the next one, so that it does not run the frame's
+    // time twice.
+    std::vector<Animation*> due;
+    due.reserve(animations_.size());
+    for (const auto& a : animations_)
+        due.push_back(a.get());
+    for (Animation* a : due) {
         bool done = a->cancelled;
         if (!done)
             guarded(
                 "an animation", [&] { done = a->advance(*this, dt); }, [&] { done = true; });
-        // advance may have added or cancelled animations: find it again
-        auto it = std::find_if(animations_.begin(), animations_.end(), [a](const auto& p) { return p.get() == a; });
-        if (it == animations_.end())
-            continue;
         if (done || a->cancelled) {
-            animations_.erase(it);
-            continue;
+            auto it = std::find_if(animations_.begin(), animations_.end(), [a](const auto& p) { return p.get() == a; });
+            if (it != animations_.end())
+                animations_.erase(it);
         }
-        i = static_cast<std::size_t>(it - animations_.begin()) + 1;
     }
     guarded(
         "update", [&] { update(dt); }, [] {});
@@ -308,6 +318,11 @@ void Node::cancelAnimation(const Animation* animation) {
     for (auto& a : animations_)
         if (a.get() == animation)
             a->cancelled = true;
+}
+
+void Node::cancelAnimation(const std::shared_ptr<AnimationHandle>& handle) {
+    if (handle)
+        cancelAnimation(handle->animation());
 }
 
 void Node::cancelAnimations() {

@@ -18,6 +18,7 @@
 
 namespace crumb {
 
+class AnimationHandle;
 class Engine;
 
 /// A node of the scene graph. A parent owns its children; anyone else keeps a Ref. A node's box is
@@ -105,10 +106,16 @@ public:
     virtual bool hitTest(Point local) const;
 
     // Animations and timers.
+    /// Runs from the next frame on: a frame advances only the animations that it began with.
     Animation& run(std::unique_ptr<Animation> animation);
     void cancelAnimation(const Animation* animation);
+    /// Stops the sequence that the handle names, when it runs on this node.
+    void cancelAnimation(const std::shared_ptr<AnimationHandle>& handle);
     void cancelAnimations();
     bool isAnimating() const { return !animations_.empty(); }
+
+    /// A command that an animation step sends to the node. Nodes that take commands override it.
+    virtual void onCommand(const std::string& /*text*/) {}
 
 protected:
     /// Draws the node's own picture; the children are drawn after. `opacity` is the node's own alpha times
