@@ -50,8 +50,19 @@ void Button::press() {
     if (!enabled)
         return;
     pressed_ = true;
+    if (!feedback.empty() && hasEngine())
+        sparkle();
     if (fireOnDown)
         click();
+}
+
+void Button::sparkle() {
+    // The spark belongs to the screen, not to the button, so that it outlives a button that goes on the tap.
+    Node* screen = this;
+    while (screen->parent())
+        screen = screen->parent();
+    const Point at = toWorld({width / 2, height / 2});
+    screen->newChild(Record{{"class", "ParticleEffect"}, {"library", feedback}, {"x", at.x}, {"y", at.y}});
 }
 
 void Button::release(bool over) {

@@ -34,6 +34,7 @@ protected:
 
 private:
     void click();
+    void sparkle();
     void applySetup(const Record& setup);
 
     bool pressed_ = false;
