@@ -89,6 +89,7 @@ void Button::drawSelf(Canvas& canvas, const Affine& transform, float drawnAlpha)
     }
     if (pressed_ && frameCount() >= 2) {
         drawFrame(canvas, transform, tint(drawnAlpha), blend, 1); // the picture's own pressed look
+        drawWords(canvas, transform, tint(drawnAlpha));
         return;
     }
     // A single picture sinks a little and darkens while pressed, and lights up when it flashes.
@@ -99,6 +100,7 @@ void Button::drawSelf(Canvas& canvas, const Affine& transform, float drawnAlpha)
     if (pressed_)
         c = c * Color{0.82f, 0.82f, 0.82f, 1};
     drawFrame(canvas, sunk, c, blend, frame);
+    drawWords(canvas, sunk, c);
     if (lit)
         drawFrame(canvas, sunk, Color{1, 1, 1, 0.4f * drawnAlpha}, BlendMode::Add, frame);
 }

@@ -42,6 +42,9 @@ std::optional<Color> Color::from(const Value& v) {
     double parts[4] = {rec->get(Key("r")).asNumber(1), rec->get(Key("g")).asNumber(1), rec->get(Key("b")).asNumber(1),
                        rec->get(Key("a")).asNumber(1)};
     const bool bytes = std::any_of(std::begin(parts), std::end(parts), [](double p) { return p > 1; });
+    // A colour written in bytes without an alpha is opaque, not 1/255.
+    if (bytes && !rec->get(Key("a")).isNumber())
+        parts[3] = 255;
     Color c;
     float* out[4] = {&c.r, &c.g, &c.b, &c.a};
     for (int i = 0; i < 4; ++i)

@@ -4,6 +4,7 @@
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Dialog.h"
+#include "engine/Label.h"
 #include "engine/Node.h"
 #include "engine/ParticleEffect.h"
 #include "engine/Scene.h"
@@ -27,6 +28,7 @@ Engine::Engine(Log& log, Environment::Options options, std::uint64_t seed)
     SceneLoad::bind(env_.classes());
     Dialog::bind(env_.classes());
     Video::bind(env_.classes());
+    Label::bind(env_.classes());
 }
 
 Engine::~Engine() = default;

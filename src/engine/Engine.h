@@ -13,6 +13,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Sound.h"
+#include "engine/Texts.h"
 #include "framework/Environment.h"
 #include "framework/Random.h"
 
@@ -50,6 +51,8 @@ public:
     /// The game's one generator: the same seed and taps replay the same game.
     Random& random() { return random_; }
     Resources& resources() { return resources_; }
+    /// The text lookup of the current language.
+    const Texts& texts() const { return texts_; }
     SceneManager& scenes() { return scenes_; }
     Sound& sound() { return sound_; }
     const Devices& devices() const { return devices_; }
@@ -91,6 +94,7 @@ private:
     Random effectsRandom_;
     Resources resources_{*this};
     Sound sound_{*this}; // before the scenes, whose nodes stop their loops as they go
+    Texts texts_{env_};
     SceneManager scenes_{*this};
     Devices devices_;
     Millis time_ = 0;

@@ -64,6 +64,19 @@ const ImageResource* Resources::image(std::string_view id, std::initializer_list
     return images_.emplace(key, std::move(made)).first->second.get();
 }
 
+const FontResource* Resources::font(std::string_view id, std::initializer_list<std::string_view> sections) {
+    auto found = find(id, sections);
+    if (!found || found->entry->get(Key("class")).asString() != "Font") {
+        reportMissing("font", id);
+        return nullptr;
+    }
+    const std::string key = found->id.text();
+    if (auto it = fonts_.find(key); it != fonts_.end())
+        return it->second.get();
+    auto made = std::make_unique<FontResource>(found->id, *found->entry);
+    return fonts_.emplace(key, std::move(made)).first->second.get();
+}
+
 void Resources::reportMissing(std::string_view kind, std::string_view id) {
     const std::string entry = std::string(kind) + " " + std::string(id);
     if (missing_.insert(entry).second)

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/FontResource.h"
 #include "engine/ImageResource.h"
 #include "engine/ResourceId.h"
 #include "framework/Record.h"
@@ -37,6 +38,9 @@ public:
     /// An image by id, or nullptr (and a missing-resource report) when the lists have none or its class is not
     /// "Image".
     const ImageResource* image(std::string_view id, std::initializer_list<std::string_view> sections = {});
+    /// A font by id, or nullptr (and a missing-resource report) when the lists have none or its class is not
+    /// "Font".
+    const FontResource* font(std::string_view id, std::initializer_list<std::string_view> sections = {});
 
     /// A data file that an entry names, or nothing for a path that would leave the data folder.
     std::optional<std::filesystem::path> dataFile(std::string_view path) const;
@@ -50,6 +54,7 @@ private:
 
     Engine& engine_;
     std::map<std::string, std::unique_ptr<ImageResource>, std::less<>> images_;
+    std::map<std::string, std::unique_ptr<FontResource>, std::less<>> fonts_;
     std::set<std::string> missing_;
 };
 

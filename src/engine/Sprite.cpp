@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/FontResource.h"
 #include "engine/ImageResource.h"
 #include "engine/Rasterizer.h"
+#include "engine/TextShaper.h"
 #include "framework/Classes.h"
 
 namespace crumb {
@@ -85,8 +87,10 @@ bool Sprite::hitTest(Point local) const {
 void Sprite::drawSelf(Canvas& canvas, const Affine& transform, float opacity) const {
     if (fill == Fill::Color)
         canvas.fillRect(transform, width, height, tint(opacity), blend);
-    else
+    else {
         drawFrame(canvas, transform, tint(opacity), blend, frame);
+        drawWords(canvas, transform, tint(opacity));
+    }
 }
 
 void Sprite::drawFrame(Canvas& canvas, const Affine& transform, Color c, BlendMode blendMode, int frameIndex) const {
@@ -102,6 +106,28 @@ void Sprite::drawFrame(Canvas& canvas, const Affine& transform, Color c, BlendMo
         drawSliced(canvas, *texture, source, *res->slice(), transform, c, blendMode);
     else
         canvas.drawTexture(*texture, source, transform, width, height, c, blendMode);
+}
+
+void Sprite::drawWords(Canvas& canvas, const Affine& transform, Color c) const {
+    const ImageResource* res = imageResource();
+    TextShaper* shaper = hasEngine() ? engine().devices().text : nullptr;
+    if (!res || res->textId().empty() || !shaper)
+        return;
+    const auto words = engine().texts().getString(res->textId());
+    if (!words) {
+        engine().resources().reportMissing("text", res->textId());
+        return;
+    }
+    TextStyle style;
+    if (!res->font().empty())
+        if (const FontResource* font = engine().resources().font(res->font(), {section, res->id().section}))
+            style = font->style();
+    style.align = TextAlign::Center;
+    if (!words_.prepare(canvas, *shaper, *words, style))
+        return;
+    const Point size = words_.size();
+    const Point at{(width - size.x) / 2 + res->textOffset().x, (height - size.y) / 2 + res->textOffset().y};
+    words_.draw(canvas, transform, at, c, blend);
 }
 
 void Sprite::drawSliced(Canvas& canvas, const Texture& texture, const Rect& source, double corner,

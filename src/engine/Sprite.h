@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Node.h"
+#include "engine/ShapedText.h"
 
 namespace crumb {
 
@@ -34,6 +35,9 @@ protected:
     void drawSelf(Canvas& canvas, const Affine& transform, float opacity) const override;
     /// Draws one frame of the picture over the node's box.
     void drawFrame(Canvas& canvas, const Affine& transform, Color tint, BlendMode blendMode, int frameIndex) const;
+    /// Draws the words that the picture's resource entry names (`textId` in `font`), centred on the node's box
+    /// and moved by `textOffset`. Words are never part of a drawing, so that every language can have its own.
+    void drawWords(Canvas& canvas, const Affine& transform, Color tint) const;
 
 private:
     void drawSliced(Canvas& canvas, const Texture& texture, const Rect& source, double corner, const Affine& transform,
@@ -42,6 +46,7 @@ private:
     std::string image_;
     mutable const ImageResource* resource_ = nullptr;
     mutable bool resolved_ = false;
+    mutable ShapedText words_;
 };
 
 } // namespace crumb

@@ -21,6 +21,8 @@ struct TextStyle {
     double lineHeight = 0;          ///< 0: the font's own
     std::optional<double> maxWidth; ///< wrap at words beyond this width
     TextAlign align = TextAlign::Left;
+
+    friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
 struct TextMetrics {
