@@ -8,6 +8,7 @@
 #include "framework/Function.h"
 #include "framework/Json.h"
 #include "framework/Record.h"
+#include "framework/RecordCycles.h"
 #include "framework/ScriptError.h"
 
 namespace crumb {
@@ -86,6 +87,8 @@ TEST(JsonTest, RefusesWhatJsonCannotHold) {
     auto deep = Record::list({Record::make({{"x", Record::list({})}})});
     deep->at(1).record()->get("x").record()->push_back(deep);
     expectError(deep, "Trying to save a recursive table into JSON. Impossibru!");
+    releaseCycles(self);
+    releaseCycles(deep);
 
     expectError(Record::make({{1, 1}, {3, 3}}), "Cannot serialize a 'number' key: '1");
     expectError(Record::make({{"a", 1}, {true, 2}}), "Cannot serialize a 'boolean' key: 'true");

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/Record.h"
+#include "framework/RecordCycles.h"
 #include "framework/SameTree.h"
 
 namespace crumb {
@@ -36,6 +37,10 @@ TEST(SameTreeTest, ComparesShapeValuesAndSharing) {
     for (const auto& c : cases) {
         EXPECT_EQ(sameTree(c.a, c.b), c.same) << c.what;
         EXPECT_EQ(sameTree(c.b, c.a), c.same) << c.what;
+    }
+    for (const auto& c : cases) {
+        releaseCycles(c.a.recordPtr());
+        releaseCycles(c.b.recordPtr());
     }
 }
 

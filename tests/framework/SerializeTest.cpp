@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "framework/Function.h"
+#include "framework/RecordCycles.h"
 #include "framework/Serialize.h"
 
 namespace crumb {
@@ -111,6 +112,9 @@ TEST_F(SerializeTest, NumberKeysSortByValue) {
     r->set("shift1_10", 1);
     r->set("shift1_2", 2);
     EXPECT_EQ(write(r), "t = t or {}\nt.shift1_2 = 2\nt.shift1_10 = 1\nt[8] = 8\nt[9] = 9\nt[10] = 10\n");
+    // A name that goes on with digits sorts before the same name ending there, and before its fields.
+    EXPECT_EQ(write(Record::make({{"a", Record::make({{"x", 2}})}, {"a1", 1}})),
+              "t = t or {}\nt.a1 = 1\nt.a = t.a or {}\nt.a.x = 2\n");
 }
 
 TEST_F(SerializeTest, OneLineFormHoldsAtMostThirtyNumbersAndNoStringOrRecord) {
@@ -215,6 +219,8 @@ TEST_F(SerializeTest, SharedRecordIsWrittenOnceUnderThePathThatSortsFirst) {
     // "t.aB" sorts before "t.a[1]", though "a" comes before "aB": the reference must still follow its target.
     EXPECT_EQ(write(Record::make({{"a", Record::list({shared})}, {"aB", shared}})),
               "t = t or {}\nt.a = t.a or {}\nt.aB = t.aB or {}\nt.aB.v = 1\nt.a[1] = t.aB\n");
+    EXPECT_EQ(write(Record::make({{"a", Record::make({{"x", shared}})}, {"a1", shared}})),
+              "t = t or {}\nt.a1 = t.a1 or {}\nt.a1.v = 1\nt.a = t.a or {}\nt.a.x = t.a1\n");
     // Paths that natural order holds equal still put the target first.
     EXPECT_EQ(write(Record::make({{"a7", shared}, {"a007", shared}})),
               "t = t or {}\nt.a007 = t.a007 or {}\nt.a7 = t.a007\nt.a007.v = 1\n");
@@ -222,6 +228,7 @@ TEST_F(SerializeTest, SharedRecordIsWrittenOnceUnderThePathThatSortsFirst) {
     auto self = Record::make();
     self->set("me", self);
     EXPECT_EQ(write(self), "t = t or {}\nt.me = t\n");
+    releaseCycles(self);
     // A compact record refers to records written under a path by that path.
     EXPECT_EQ(write(Record::make({{"a", shared}, {"b", Record::make({{"s", shared}})}}), 2),
               "t = t or {}\nt.a = { v=1, }\nt.b = {\n\ts = t.a,\n}\n");
