@@ -1,3 +1,35 @@
-int main() {
-    return 0;
+// The test rig: runs and inspects the game without a window.
+#include <CLI/CLI.hpp>
+
+#include "DumpCommand.h"
+#include "FormatCommand.h"
+#include "RigOptions.h"
+
+using namespace crumb::playtest;
+
+int main(int argc, char** argv) {
+    CLI::App app{"Runs and inspects the game without a window."};
+    app.require_subcommand(1);
+    RigOptions options;
+
+    std::string dumpFile;
+    CLI::App* dump = app.add_subcommand("dump", "prints what a description file sets, as JSON");
+    dump->add_option("--file", dumpFile, "one description file, run alone")->required();
+    addRigOptions(*dump, options);
+
+    std::vector<std::string> sceneFiles;
+    CLI::App* format = app.add_subcommand("format", "rewrites scene files in their fixed layout");
+    format->add_option("FILE", sceneFiles, "scene files to rewrite in place")->required();
+    addRigOptions(*format, options);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e) == 0 ? ok : inputUnreadable;
+    }
+    if (options.data.empty())
+        options.data = defaultDataFolder();
+    if (*dump)
+        return dumpDescriptionFile(options, dumpFile);
+    return formatSceneFiles(options, {sceneFiles.begin(), sceneFiles.end()});
 }

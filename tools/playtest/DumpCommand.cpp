@@ -1,0 +1,39 @@
+#include "DumpCommand.h"
+
+#include <iostream>
+
+#include "DumpJson.h"
+#include "TextFile.h"
+#include "framework/DescriptionError.h"
+#include "framework/Environment.h"
+#include "framework/ScriptError.h"
+
+namespace crumb::playtest {
+
+int dumpDescriptionFile(const RigOptions& options, const std::filesystem::path& file) {
+    std::string error;
+    auto text = readTextFile(file, error);
+    if (!text) {
+        reportUnreadable(file, error);
+        return inputUnreadable;
+    }
+    Log log;
+    Environment env(log, {options.data, options.language});
+    try {
+        Value result = env.runText(*text, file.string());
+        nlohmann::ordered_json globals = dumpJson(env.globalsPtr());
+        // The globals are a map of names even when there are none.
+        if (globals.empty())
+            globals = nlohmann::ordered_json::object();
+        std::cout << dumpLine({{"result", dumpJson(result)}, {"globals", globals}}) << "\n";
+        return ok;
+    } catch (const DescriptionError& e) {
+        std::cerr << e.what() << "\n";
+        return inputUnreadable;
+    } catch (const ScriptError& e) {
+        std::cerr << file.string() << ": " << e.what() << "\n";
+        return contentAtFault;
+    }
+}
+
+} // namespace crumb::playtest
