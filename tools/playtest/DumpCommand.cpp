@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "DumpJson.h"
+#include "HeadlessGame.h"
 #include "TextFile.h"
 #include "framework/DescriptionError.h"
 #include "framework/Environment.h"
@@ -32,6 +33,23 @@ int dumpDescriptionFile(const RigOptions& options, const std::filesystem::path& 
         return inputUnreadable;
     } catch (const ScriptError& e) {
         std::cerr << file.string() << ": " << e.what() << "\n";
+        return contentAtFault;
+    }
+}
+
+int dumpGlobal(const RigOptions& options, const std::string& name) {
+    RecordingLog log;
+    log.setPriority(Log::Level::Warning);
+    try {
+        HeadlessGame headless(log, options);
+        headless.game().start();
+        std::cout << dumpLine({{name, dumpJson(headless.engine().env().global(name))}}) << "\n";
+        return headless.engine().errors().empty() ? ok : contentAtFault;
+    } catch (const DescriptionError& e) {
+        std::cerr << e.what() << "\n";
+        return inputUnreadable;
+    } catch (const ScriptError& e) {
+        std::cerr << "start-up: " << e.what() << "\n";
         return contentAtFault;
     }
 }

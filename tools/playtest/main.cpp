@@ -12,9 +12,12 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     RigOptions options;
 
-    std::string dumpFile;
-    CLI::App* dump = app.add_subcommand("dump", "prints what a description file sets, as JSON");
-    dump->add_option("--file", dumpFile, "one description file, run alone")->required();
+    std::string dumpFile, dumpName;
+    CLI::App* dump = app.add_subcommand("dump", "prints what the game's descriptions set, as JSON");
+    auto* fileOption = dump->add_option("--file", dumpFile, "one description file, run alone");
+    auto* globalOption = dump->add_option("--global", dumpName, "a global after start-up");
+    fileOption->excludes(globalOption);
+    dump->require_option(1);
     addRigOptions(*dump, options);
 
     std::vector<std::string> sceneFiles;
@@ -30,6 +33,6 @@ int main(int argc, char** argv) {
     if (options.data.empty())
         options.data = defaultDataFolder();
     if (*dump)
-        return dumpDescriptionFile(options, dumpFile);
+        return dumpName.empty() ? dumpDescriptionFile(options, dumpFile) : dumpGlobal(options, dumpName);
     return formatSceneFiles(options, {sceneFiles.begin(), sceneFiles.end()});
 }
