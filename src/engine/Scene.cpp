@@ -38,7 +38,11 @@ void Scene::init(const Record& desc) {
 void Scene::onEnter() {}
 
 void Transition::bind(Classes& classes) {
-    classes.host<Transition>("FadeBlackTransition", "Sprite").field("time", &Transition::time);
+    classes.host<Transition>("FadeBlackTransition", "Sprite")
+        .field("time", &Transition::time)
+        .field("showTime", &Transition::showTime)
+        .field("showDelay", &Transition::showDelay);
+    classes.deriveScriptClass("EndGameTransition", "FadeBlackTransition");
 }
 
 void Transition::init(const Record& desc) {
@@ -50,22 +54,33 @@ void Transition::init(const Record& desc) {
 
 void Transition::update(Millis dt) {
     elapsed_ += dt;
-    // The components show only while the screen is covered.
-    const double c = coverage();
+    const double a = componentsAlpha();
     for (const auto& child : children())
-        child->alpha = c;
+        child->alpha = a;
 }
 
 double Transition::coverage() const {
-    if (time <= 0)
-        return elapsed_ > 0 ? 0 : 1;
-    const double half = static_cast<double>(time) / 2;
-    const double t = static_cast<double>(elapsed_);
-    return t < half ? t / half : std::max(0.0, 2 - t / half);
+    const double t = static_cast<double>(elapsed_), h = static_cast<double>(half());
+    if (h <= 0)
+        return elapsed_ < total() ? 1 : 0;
+    if (t < h)
+        return t / h;
+    const double out = t - h - static_cast<double>(hold());
+    return out <= 0 ? 1 : std::max(0.0, 1 - out / h);
+}
+
+double Transition::componentsAlpha() const {
+    if (showTime <= 0)
+        return coverage(); // a sign shows while the screen is covered
+    // Words on the cover fade in after the delay and out as the show ends.
+    constexpr double fade = 400;
+    const double shown = static_cast<double>(elapsed_ - half() - showDelay);
+    const double left = static_cast<double>(half() + hold() - elapsed_);
+    return std::clamp(std::min(shown, left) / fade, 0.0, 1.0);
 }
 
 bool Transition::reachedMiddle() {
-    if (middleReported_ || elapsed_ * 2 < time)
+    if (middleReported_ || elapsed_ < half() + hold())
         return false;
     middleReported_ = true;
     return true;

@@ -20,7 +20,8 @@ public:
 };
 
 /// The cover that hides one scene while the next is built: black fades in, the scenes change, black fades
-/// out. Its components (a "loading" sign) show on the cover.
+/// out. Its components (a "loading" sign) show on the cover. With `showTime`, the cover holds that long before the
+/// change, and the components fade in `showDelay` after the screen is covered (the closing thanks).
 class Transition : public Sprite {
 public:
     static void bind(Classes& classes);
@@ -28,17 +29,24 @@ public:
 
     /// How far the cover is over the screen, 0 to 1.
     double coverage() const;
-    /// True once, at the moment when the screen is fully covered.
+    /// True once, at the moment when the scenes change under the cover.
     bool reachedMiddle();
-    bool finished() const { return elapsed_ >= time; }
+    bool finished() const { return elapsed_ >= total(); }
     void update(Millis dt) override;
 
     Millis time = 500;
+    Millis showTime = 0;
+    Millis showDelay = 0;
 
 protected:
     void drawSelf(Canvas& canvas, const Affine& transform, float opacity) const override;
 
 private:
+    Millis half() const { return time / 2; }
+    Millis hold() const { return showTime > 0 ? showDelay + showTime : 0; }
+    Millis total() const { return 2 * half() + hold(); }
+    double componentsAlpha() const;
+
     Millis elapsed_ = 0;
     bool middleReported_ = false;
 };

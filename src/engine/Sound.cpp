@@ -56,8 +56,8 @@ void Sound::setMusicAndMood(std::string_view track, std::string_view mood, bool 
     // The language's constants say how long a quick and a slow change take; the moods cross-fade over that time,
     // so that the tune goes on where it is.
     const Value constant = engine_.env().global(quickFade ? "musicFadeOut_quick" : "musicFadeOut_slow");
-    const Millis fade = constant.isNumber() ? static_cast<Millis>(constant.asNumber())
-                                            : (quickFade ? quickCrossFade : slowCrossFade);
+    const Millis fade =
+        constant.isNumber() ? static_cast<Millis>(constant.asNumber()) : (quickFade ? quickCrossFade : slowCrossFade);
     if (track == track_) {
         if (mood != mood_ && device())
             device()->setMood(mood, fade);

@@ -1,5 +1,6 @@
 // The test rig: runs and inspects the game without a window.
 #include <CLI/CLI.hpp>
+#include <iostream>
 
 #include "DumpCommand.h"
 #include "FormatCommand.h"
@@ -17,7 +18,6 @@ int main(int argc, char** argv) {
     auto* fileOption = dump->add_option("--file", dumpFile, "one description file, run alone");
     auto* globalOption = dump->add_option("--global", dumpName, "a global after start-up");
     fileOption->excludes(globalOption);
-    dump->require_option(1);
     addRigOptions(*dump, options);
 
     std::vector<std::string> sceneFiles;
@@ -32,7 +32,12 @@ int main(int argc, char** argv) {
     }
     if (options.data.empty())
         options.data = defaultDataFolder();
-    if (*dump)
+    if (*dump) {
+        if (dumpName.empty() == dumpFile.empty()) {
+            std::cerr << "dump: give --file PATH or --global NAME\n";
+            return inputUnreadable;
+        }
         return dumpName.empty() ? dumpDescriptionFile(options, dumpFile) : dumpGlobal(options, dumpName);
+    }
     return formatSceneFiles(options, {sceneFiles.begin(), sceneFiles.end()});
 }
