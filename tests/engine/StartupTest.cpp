@@ -71,5 +71,23 @@ TEST_F(StartupTest, ScenesChangeBehindTheirTransitionAtItsMiddle) {
     EXPECT_FALSE(scenes.show("third"));
 }
 
+TEST_F(StartupTest, TheClosingTransitionHoldsItsWordsBeforeTheScenesChange) {
+    write("script/Scenes.desc", R"(scenes = {
+        last = { class = "Scene" }, menu = { class = "Scene" },
+        theEnd = { class = "EndGameTransition", time = 500, showTime = 8000, showDelay = 700,
+                   sceneComponents = { { class = "GameNode", name = "LABEL_END" } } },
+    })");
+    engine.env().dofile("script/Scenes");
+    auto& scenes = engine.scenes();
+    scenes.show("last", "");
+    scenes.show("menu", "theEnd");
+    engine.frame(250 + 700 + 200); // covered, then the delay, then half of the words' fade
+    EXPECT_EQ(scenes.current()->name, "last");
+    engine.frame(8000);
+    EXPECT_EQ(scenes.current()->name, "menu") << "the change comes when the show is over";
+    engine.frame(300);
+    EXPECT_FALSE(scenes.inTransition());
+}
+
 } // namespace
 } // namespace crumb
