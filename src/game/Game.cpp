@@ -1,12 +1,14 @@
 #include "game/Game.h"
 
 #include "game/Modules.h"
+#include "game/tasks/Task.h"
 
 namespace crumb {
 
 Game::Game(Log& log, Options options)
     : engine_(log, Environment::Options{std::move(options.data), std::move(options.language), true}, options.seed),
       startup_(engine_) {
+    Task::bind(engine_.classes());
     registerMainModule(engine_);
 }
 
