@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include "game/Modules.h"
+#include "game/level/CruLevel.h"
 #include "game/tasks/Task.h"
 
 namespace crumb {
@@ -9,6 +10,7 @@ Game::Game(Log& log, Options options)
     : engine_(log, Environment::Options{std::move(options.data), std::move(options.language), true}, options.seed),
       startup_(engine_) {
     Task::bind(engine_.classes());
+    CruLevel::bind(engine_.classes());
     registerMainModule(engine_);
 }
 

@@ -1,0 +1,104 @@
+#include "game/level/CruLevel.h"
+
+#include "engine/Engine.h"
+#include "framework/Classes.h"
+#include "game/level/LevelHooks.h"
+
+namespace crumb {
+
+void CruLevel::bind(Classes& classes) {
+    classes.host<CruLevel>("Level", "GameNode");
+    classes.host<CruLevel>("CruLevel", "Level")
+        .field("score", &CruLevel::score)
+        .field("isGamePlayLevel", &CruLevel::isGamePlayLevel)
+        .field("autoStartShift", &CruLevel::autoStartShift)
+        .field("closeDelay", &CruLevel::closeDelay)
+        .field("maxTableGroupSize", &CruLevel::maxTableGroupSize)
+        .method("handleTrigger", &CruLevel::handleTrigger)
+        .getter("inStoryMode", [](const CruLevel& l) { return l.inStoryMode(); });
+}
+
+Node& CruLevel::layer(const char* layerName, bool byFloor) {
+    auto made = newChild(Record{{"class", "GameNode"}, {"name", layerName}, {"width", 1024}, {"height", 768}});
+    made->sortByFloor = byFloor;
+    return *made;
+}
+
+void CruLevel::init(const Record& desc) {
+    width = 1024;
+    height = 768;
+    Node::init(desc);
+    gameLayer_ = &layer("gameLayer", true);
+    floaterLayer_ = &layer("floaterLayer", false);
+    dragLayer_ = &layer("dragLayer", false);
+    systemLayer_ = &layer("systemLayer", false);
+    topLayer_ = &layer("topLayer", false);
+    tasks_ = std::make_unique<TaskSystem>(engine(), *this);
+    if (const Record* trigger = desc.get(Key("trigger")).record())
+        timeline_ = Timeline(*trigger);
+    tuning_ = TuningValues(std::make_shared<Record>(desc), tuning_.difficulty());
+}
+
+void CruLevel::setDifficulty(Difficulty difficulty) {
+    tuning_ = TuningValues(std::make_shared<Record>(fields()), difficulty);
+}
+
+Node* CruLevel::getSpriteExt(std::string_view objectName) const {
+    if (objectName.empty())
+        return nullptr;
+    return getChild(objectName);
+}
+
+Object* CruLevel::findActor(std::string_view actorName) {
+    return getSpriteExt(actorName);
+}
+
+Value CruLevel::fireTrigger(const std::string& trigger, const RecordPtr& data) {
+    // The level answers nothing: a trigger that reaches it is handled by it alone.
+    call(hooks::handleTrigger, trigger, data);
+    return Value();
+}
+
+void CruLevel::handleTrigger(std::string trigger, RecordPtr meta) {
+    if (trigger == "startShift")
+        shiftStart();
+    else if (trigger == "finishShift")
+        shiftFinish();
+    else if (trigger == "object" && meta && meta->get(Key("name")).isString()) {
+        Node* target = getSpriteExt(meta->get(Key("name")).asString());
+        check(target != nullptr, "no object '" + meta->get(Key("name")).asString() + "' for the trigger");
+        if (target->get("handleTrigger").isFunction()) {
+            Value args[] = {meta->get(Key("type")), meta};
+            target->callOperation("handleTrigger", args);
+        }
+    }
+}
+
+void CruLevel::shiftStart() {
+    shiftRunning_ = true;
+    shiftStarted_ = true;
+}
+
+void CruLevel::shiftFinish() {
+    shiftRunning_ = false;
+}
+
+void CruLevel::startStory() {
+    ++storyDepth_;
+}
+
+void CruLevel::endStory(bool) {
+    // Ending a story twice is harmless.
+    if (storyDepth_ > 0)
+        --storyDepth_;
+}
+
+void CruLevel::update(Millis dt) {
+    if (shiftRunning_ && !inStoryMode())
+        timeline_.advance(dt, [this](const std::string& trigger, const RecordPtr& record) {
+            engine().guard("the trigger " + trigger, [&] { fireTrigger(trigger, record); });
+        });
+    tasks_->frame(dt);
+}
+
+} // namespace crumb

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/Node.h"
+#include "game/level/Timeline.h"
+#include "game/level/TuningValues.h"
+#include "game/tasks/TaskSystem.h"
+
+namespace crumb {
+
+/// The running level: a restaurant shift or a story level, built from the level description. It owns the room's
+/// layers, the timeline, the task scheduler and the tuning values; the shift's score is kept here. Every key of
+/// the description becomes a field, and a hook in it replaces the level's operation of that name.
+class CruLevel : public Node, public TaskWorld {
+public:
+    static void bind(Classes& classes);
+    void init(const Record& desc) override;
+
+    // The room's layers, back to front: the room's picture and everything on its floor (drawn by floor), the
+    // floating scores, what is being dragged, the groups' bookkeeping, and whatever is drawn over everything.
+    Node& gameLayer() const { return *gameLayer_; }
+    Node& floaterLayer() const { return *floaterLayer_; }
+    Node& dragLayer() const { return *dragLayer_; }
+    Node& systemLayer() const { return *systemLayer_; }
+    Node& topLayer() const { return *topLayer_; }
+
+    TaskSystem& tasks() { return *tasks_; }
+    const TuningValues& tuning() const { return tuning_; }
+    void setDifficulty(Difficulty difficulty);
+
+    /// A level object by name, or nullptr.
+    Node* getSpriteExt(std::string_view objectName) const;
+
+    /// Hands a trigger to the level's `handleTrigger` (a level description's hook when it has one).
+    Value fireTrigger(const std::string& trigger, const RecordPtr& data);
+    /// The level's answer to a trigger: spawns, objects, the shift's start and end.
+    virtual void handleTrigger(std::string trigger, RecordPtr meta);
+
+    void shiftStart();
+    void shiftFinish();
+    bool shiftRunning() const { return shiftRunning_; }
+    bool shiftStarted() const { return shiftStarted_; }
+
+    /// The story bars come in: the timeline, moods and appliances stand still until the story ends.
+    void startStory();
+    void endStory(bool barsAnimated = true);
+    bool inStoryMode() const { return storyDepth_ > 0; }
+
+    void update(Millis dt) override;
+
+    // The scheduler's view of the level.
+    Object* findActor(std::string_view actorName) override;
+
+    std::int64_t score = 0;
+    bool isGamePlayLevel = true;
+    bool autoStartShift = true;
+    Millis closeDelay = 4000;
+    int maxTableGroupSize = 0;
+
+private:
+    Node& layer(const char* layerName, bool byFloor);
+
+    Node* gameLayer_ = nullptr;
+    Node* floaterLayer_ = nullptr;
+    Node* dragLayer_ = nullptr;
+    Node* systemLayer_ = nullptr;
+    Node* topLayer_ = nullptr;
+    std::unique_ptr<TaskSystem> tasks_;
+    TuningValues tuning_{nullptr, Difficulty{}};
+    Timeline timeline_;
+    bool shiftRunning_ = false;
+    bool shiftStarted_ = false;
+    int storyDepth_ = 0;
+};
+
+} // namespace crumb
