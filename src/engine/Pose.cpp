@@ -41,8 +41,9 @@ Pose Pose::from(const Record& r, const Pose& base) {
         p.offset.x = r.get(Key("x")).asNumber();
     if (r.get(Key("y")).isNumber())
         p.offset.y = r.get(Key("y")).asNumber();
-    if (r.get(Key("nod")).isNumber())
-        p.nod = r.get(Key("nod")).asNumber();
+    for (auto [key, into] : {std::pair{"nod", &p.nod}, std::pair{"liftR", &p.liftR}, std::pair{"liftL", &p.liftL}})
+        if (r.get(Key(key)).isNumber())
+            *into = r.get(Key(key)).asNumber();
     if (r.get(Key("stretch")).isNumber())
         p.stretch = r.get(Key("stretch")).asNumber();
     p.face = base.face.with(Face::from(r));
@@ -55,6 +56,8 @@ Pose Pose::lerp(const Pose& a, const Pose& b, double f) {
         p.angle[i] = crumb::lerp(f, a.angle[i], b.angle[i]);
     p.offset = {crumb::lerp(f, a.offset.x, b.offset.x), crumb::lerp(f, a.offset.y, b.offset.y)};
     p.nod = crumb::lerp(f, a.nod, b.nod);
+    p.liftR = crumb::lerp(f, a.liftR, b.liftR);
+    p.liftL = crumb::lerp(f, a.liftL, b.liftL);
     p.stretch = crumb::lerp(f, a.stretch, b.stretch);
     return p;
 }
@@ -73,6 +76,8 @@ Pose Pose::plus(const Pose& extra) const {
         p.angle[i] += extra.angle[i];
     p.offset = p.offset + extra.offset;
     p.nod += extra.nod;
+    p.liftR += extra.liftR;
+    p.liftL += extra.liftL;
     p.stretch += extra.stretch;
     return p;
 }
@@ -93,6 +98,10 @@ std::array<Affine, kBoneCount> boneTransforms(const Skeleton& skeleton, View vie
                 at.y *= lift; // what hangs from the chest rises with a breath
             if (bone == Bone::Head)
                 at.y += pose.nod;
+            else if (bone == Bone::LegR)
+                at.y -= pose.liftR;
+            else if (bone == Bone::LegL)
+                at.y -= pose.liftL;
         }
         frames[i] = parent * Affine::translation(at.x, at.y) * Affine::rotationDegrees(pose.angle[i]);
     }

@@ -24,13 +24,15 @@ struct Pose {
     std::array<double, kBoneCount> angle{}; ///< degrees, clockwise as drawn
     Point offset;                           ///< of the body from its rest place (a bob, a crouch)
     double nod = 0;                         ///< how far the head sinks along the neck (a nod seen from the front)
+    double liftR = 0, liftL = 0;            ///< how far a leg is drawn up into the body (a step seen from the front)
     double stretch = 0;                     ///< how much longer the torso is drawn (a breath), as a fraction
     Face face;
 
     double& operator[](Bone bone) { return angle[static_cast<std::size_t>(bone)]; }
     double operator[](Bone bone) const { return angle[static_cast<std::size_t>(bone)]; }
 
-    /// `base` with the keys that a record gives: bone names, `x`, `y`, `nod`, `stretch`, `eyes`, `brows`, `mouth`.
+    /// `base` with the keys that a record gives: bone names, `x`, `y`, `nod`, `liftR`, `liftL`, `stretch`, `eyes`,
+    /// `brows`, `mouth`.
     static Pose from(const Record& record, const Pose& base);
     /// From `a` at 0 to `b` at 1; the face is `a`'s until `b` is reached.
     static Pose lerp(const Pose& a, const Pose& b, double f);

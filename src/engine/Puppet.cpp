@@ -20,6 +20,8 @@ constexpr double kBreathStretch = 0.014;
 // Eyes shut for this long, every few seconds.
 constexpr double kBlinkLength = 130;
 constexpr std::int64_t kBlinkWaitMin = 1800, kBlinkWaitMax = 5200;
+// Limbs on the far side of the body are drawn this much darker, for depth.
+constexpr float kFarShade = 0.82f;
 
 /// The same place, size and mirroring, without the turn: for what a hand holds level.
 Affine withoutTurn(const Affine& m) {
@@ -344,8 +346,10 @@ void Puppet::drawSelf(Canvas& canvas, const Affine& transform, float drawnAlpha)
         const Point a = transform.apply({-width, 0}), b = transform.apply({2 * width, height - tableClipHeight});
         canvas.pushClip(Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
     }
+    const Color farColor{c.r * kFarShade, c.g * kFarShade, c.b * kFarShade, c.a};
     for (const auto& slot : set_->slots(view())) {
         const Affine at = transform * bones[static_cast<std::size_t>(slot.bone)];
+        const Color slotColor = slot.far ? farColor : c;
         if (slot.id == "{prop}") {
             auto held = hold.find(std::string(boneName(slot.bone)));
             if (held == hold.end() || held->second.empty())
@@ -358,12 +362,12 @@ void Puppet::drawSelf(Canvas& canvas, const Affine& transform, float drawnAlpha)
             const Affine grip = prop->upright ? withoutTurn(at) : at;
             const Point offset = prop->at[static_cast<std::size_t>(view())];
             drawPart(canvas, grip * Affine::translation(offset.x, offset.y) * Affine::rotationDegrees(prop->rotation),
-                     prop->id, c);
+                     prop->id, slotColor);
             continue;
         }
         const std::string id = slotId(slot, face);
         if (!id.empty())
-            drawPart(canvas, at, id, c);
+            drawPart(canvas, at, id, slotColor);
     }
     if (clip)
         canvas.popClip();

@@ -42,11 +42,15 @@ std::unique_ptr<PuppetSet> PuppetSet::from(std::string name, const Record& r, co
             for (const auto& entry : strings(views->get(Key(viewName(static_cast<View>(v)))))) {
                 const auto space = entry.find(' ');
                 const auto bone = boneNamed(entry.substr(0, space));
-                if (!bone || space == std::string::npos) {
+                std::string id = space == std::string::npos ? std::string() : entry.substr(space + 1);
+                const bool far = id.ends_with(" far");
+                if (far)
+                    id.resize(id.size() - 4);
+                if (!bone || id.empty() || id.find(' ') != std::string::npos) {
                     problem("'" + entry + "' should be a bone and a drawing");
                     continue;
                 }
-                set->views_[v].push_back({*bone, entry.substr(space + 1)});
+                set->views_[v].push_back({*bone, std::move(id), far});
             }
     if (const Record* face = r.get(Key("face")).record())
         set->face_ = Face::from(*face);

@@ -21,10 +21,12 @@ namespace crumb {
 class PuppetSet {
 public:
     /// One drawing in a view's paint order. The id may name a face feature, "front-eyes-{eyes}", which the
-    /// face being shown fills in; the id "{prop}" is the prop that the bone (a hand) holds.
+    /// face being shown fills in; the id "{prop}" is the prop that the bone (a hand) holds. A limb on the far side
+    /// of the body ("armL arm-upper far") is drawn a little darker.
     struct Slot {
         Bone bone = Bone::Body;
         std::string id;
+        bool far = false;
     };
     /// A thing held in a hand, drawn from the same files.
     struct Prop {

@@ -47,6 +47,7 @@ struct RecordingCanvas : Canvas {
         Point topLeft;
         double width, height;
         int pixelsWide;
+        Color tint;
     };
     std::vector<Draw> draws;
     std::vector<Rect> clips;
@@ -57,9 +58,9 @@ struct RecordingCanvas : Canvas {
         return std::make_unique<SizedTexture>(p.width, p.height);
     }
     void clear(Color) override {}
-    void drawTexture(const Texture& t, const Rect&, const Affine& transform, double width, double height, Color,
+    void drawTexture(const Texture& t, const Rect&, const Affine& transform, double width, double height, Color tint,
                      BlendMode) override {
-        draws.push_back({transform.apply({0, 0}), width, height, t.width()});
+        draws.push_back({transform.apply({0, 0}), width, height, t.width(), tint});
     }
     void fillRect(const Affine&, double, double, Color, BlendMode) override {}
     void pushClip(const Rect& r) override { clips.push_back(r); }
@@ -129,8 +130,11 @@ TEST_F(PuppetDrawingTest, TheFaceFollowsTheEmotionAndMissingPartsAreReported) {
     EXPECT_EQ(draw(*p)[3].height, 2);
     EXPECT_EQ(neutral, 3);
     p->direction = "right";
-    EXPECT_EQ(draw(*p).size(), 1u) << "the side head is not drawn";
+    const auto side = draw(*p);
+    ASSERT_EQ(side.size(), 2u) << "the side head is not drawn";
     EXPECT_TRUE(reported("puppet part TEST:characters:head-side"));
+    EXPECT_LT(side[0].tint.r, 1) << "the far arm is darker";
+    EXPECT_EQ(side[1].tint, Color::white());
 }
 
 TEST_F(PuppetDrawingTest, ASeatedFigureIsCutAtTheTableTop) {

@@ -124,6 +124,15 @@ TEST_F(PuppetTest, TurningTheUpperArmCarriesTheHand) {
     expectNear(joint(*p, Bone::HandL), {10, -33}); // the other arm stays
 }
 
+TEST_F(PuppetTest, ANodSinksTheHeadALiftRaisesALegAndABreathLiftsTheShoulders) {
+    auto p = puppet();
+    p->playAnimation("STEP", -1, 0, When::Stay, false);
+    expectNear(joint(*p, Bone::Head), {0, -25 - 35 * 1.1 + 2}); // the head rises with the chest, then sinks
+    expectNear(joint(*p, Bone::LegR), {-5, -25 - 3});
+    expectNear(joint(*p, Bone::LegL), {5, -25});
+    expectNear(joint(*p, Bone::ArmR), {-10, -25 - 30 * 1.1});
+}
+
 TEST_F(PuppetTest, EachDirectionShowsItsViewAndLeftIsRightMirrored) {
     auto p = puppet();
     struct Case {
