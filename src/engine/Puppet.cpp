@@ -148,7 +148,7 @@ void Puppet::playAnimation(const std::string& animationName, int cycles, double 
     play_.name = animationName;
     play_.animation = animation;
     play_.cycles = cycles < 0 ? -1 : std::max(1, cycles);
-    play_.frameTime = frameTime > 0 ? frameTime : animation->frameTime();
+    play_.frameTime = frameTime > 0 && std::isfinite(frameTime) ? frameTime : animation->frameTime();
     play_.whenFinished = whenFinished;
     play_.reversed = reversed;
 }
@@ -166,7 +166,7 @@ void Puppet::playDefaultAnimation() {
 }
 
 void Puppet::matchFrameTimeTo(double ms) {
-    if (!play_.animation || ms <= 0)
+    if (!play_.animation || !(ms > 0) || !std::isfinite(ms))
         return;
     const int cycles = play_.cycles < 0 ? 1 : play_.cycles;
     const double frames = play_.frames();
@@ -203,7 +203,7 @@ int Puppet::frame() const {
 }
 
 void Puppet::setFrame(double f) {
-    if (!play_.animation)
+    if (!play_.animation || !std::isfinite(f))
         return;
     const double count = play_.animation->frameCount();
     const double at = std::clamp(f, 0.0, count);
@@ -291,8 +291,11 @@ void Puppet::update(Millis dt) {
     }
     if (walking) {
         // The walk advances with the ground covered, so that the feet do not slide.
-        if (set_)
+        if (set_ && std::isfinite(walkSpeed)) {
             walkPhase_ = std::fmod(walkPhase_ + walkSpeed * ms / 1000 / set_->walk().stride, 1.0);
+            if (walkPhase_ < 0) // walking backwards
+                walkPhase_ += 1;
+        }
         return;
     }
     if (!play_.animation || play_.finished)

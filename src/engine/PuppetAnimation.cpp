@@ -9,6 +9,8 @@ namespace crumb {
 
 namespace {
 
+constexpr double kMaxFrames = 100000;
+
 std::vector<PuppetAnimation::KeyPose> readKeys(const Record* list, const Pose& rest) {
     std::vector<PuppetAnimation::KeyPose> keys;
     if (!list)
@@ -20,6 +22,8 @@ std::vector<PuppetAnimation::KeyPose> readKeys(const Record* list, const Pose& r
             continue;
         PuppetAnimation::KeyPose key;
         key.at = k->get(Key("at")).asNumber(keys.empty() ? 0 : keys.back().at + 1);
+        if (!std::isfinite(key.at))
+            continue;
         key.pose = Pose::from(*k, previous);
         previous = key.pose;
         keys.push_back(std::move(key));
@@ -61,8 +65,11 @@ PuppetAnimation PuppetAnimation::from(std::string name, const Record& r, const R
     double last = 0;
     for (const auto* list : {&front, &side, &back})
         last = std::max(last, list->back().at);
-    a.frameCount_ = std::max(1, static_cast<int>(r.get(Key("frameCount")).asNumber(std::ceil(last))));
-    a.frameTime_ = std::max(1.0, r.get(Key("frameTime")).asNumber(100));
+    // Counts and times that no animation could mean are held to ones that it can.
+    const double count = r.get(Key("frameCount")).asNumber(std::ceil(last));
+    a.frameCount_ = std::isfinite(count) ? static_cast<int>(clamp(count, 1, kMaxFrames)) : 1;
+    const double time = r.get(Key("frameTime")).asNumber(100);
+    a.frameTime_ = std::isfinite(time) ? clamp(time, 1, 60000) : 100;
     if (const Record* hold = r.get(Key("hold")).record())
         for (const auto& [key, value] : *hold)
             if (key.isString() && value.isString())

@@ -1,6 +1,7 @@
 #include "engine/PuppetSet.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace crumb {
 
@@ -81,8 +82,8 @@ std::unique_ptr<PuppetSet> PuppetSet::from(std::string name, const Record& r, co
     if (const Record* walk = r.get(Key("walk")).record()) {
         if (walk->get(Key("animation")).isString())
             set->walk_.animation = walk->get(Key("animation")).asString();
-        if (walk->get(Key("stride")).asNumber() > 0)
-            set->walk_.stride = walk->get(Key("stride")).asNumber();
+        if (const double stride = walk->get(Key("stride")).asNumber(); stride > 0 && std::isfinite(stride))
+            set->walk_.stride = stride;
     }
     if (const Record* rest = r.get(Key("rest")).record()) {
         // The front rest is the record itself; the side has its own changes to it; the back is the front mirrored.

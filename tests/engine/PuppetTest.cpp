@@ -250,6 +250,26 @@ TEST_F(PuppetTest, ACostumeChangeKeepsTheAnimationWhereTheNewSetHasIt) {
     EXPECT_EQ(p->currentAnimation(), "IDLE");
 }
 
+TEST_F(PuppetTest, NumbersThatMeanNothingLeaveThePoseWhole) {
+    write("script/puppets/odd.desc", R"(return { walk = { stride = -4 }, animations = {
+        IDLE = { frameCount = 1000000000000, frameTime = -5 }, WALK = { frameCount = -3, side = { { at = 0, legR = 10 } } } } })");
+    engine.env().runText(R"(resourceList.characters.ODD = { class = "Puppet", file = "script/puppets/odd" })", "t");
+    auto p = puppet(Record{{"baseAnimation", "ODD"}, {"direction", "right"}});
+    EXPECT_EQ(p->frameCount(), 100000);
+    EXPECT_EQ(p->frameTime(), 1);
+    EXPECT_EQ(p->puppetSet()->walk().stride, 60) << "a stride must cover some ground";
+    p->matchFrameTimeTo(std::nan(""));
+    p->setFrame(std::nan(""));
+    EXPECT_EQ(p->frameTime(), 1);
+    p->walking = true;
+    for (double speed : {std::nan(""), -30.0}) {
+        p->walkSpeed = speed;
+        run(*p, 500);
+        for (const auto& t : p->boneTransforms())
+            EXPECT_TRUE(std::isfinite(t.tx) && std::isfinite(t.ty)) << speed;
+    }
+}
+
 TEST_F(PuppetTest, DescriptionsReachTheTypedMembersAndTheOperations) {
     auto p = puppet(Record{{"direction", "left"}, {"emotion", "HAPPY"}, {"walkSpeed", 300}, {"x", 10}, {"y", 20}});
     EXPECT_EQ(p->direction, "left");
