@@ -345,8 +345,8 @@ void Puppet::drawSelf(Canvas& canvas, const Affine& transform, float drawnAlpha)
             hold[hand] = prop;
     const bool clip = sitting_ && tableClipHeight > 0;
     if (clip) {
-        // Cut along the table top: keep what lies above it, across the whole box.
-        const Point a = transform.apply({-width, 0}), b = transform.apply({2 * width, height - tableClipHeight});
+        // Cut along the table top: keep what lies above it, well beyond the box, which a raised seat may leave.
+        const Point a = transform.apply({-width, -height}), b = transform.apply({2 * width, height - tableClipHeight});
         canvas.pushClip(Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
     }
     const Color farColor{c.r * kFarShade, c.g * kFarShade, c.b * kFarShade, c.a};
