@@ -7,6 +7,7 @@
 #include "engine/Label.h"
 #include "engine/Node.h"
 #include "engine/ParticleEffect.h"
+#include "engine/Puppet.h"
 #include "engine/Scene.h"
 #include "engine/SceneLoad.h"
 #include "engine/SceneSplash.h"
@@ -21,6 +22,7 @@ Engine::Engine(Log& log, Environment::Options options, std::uint64_t seed)
     Sprite::bind(env_.classes());
     bindAnimation(env_.classes());
     ParticleEffect::bind(env_.classes());
+    Puppet::bind(env_.classes());
     Button::bind(env_.classes());
     Scene::bind(env_.classes());
     Transition::bind(env_.classes());

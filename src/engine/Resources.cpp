@@ -77,6 +77,37 @@ const FontResource* Resources::font(std::string_view id, std::initializer_list<s
     return fonts_.emplace(key, std::move(made)).first->second.get();
 }
 
+std::shared_ptr<const PuppetSet> Resources::puppet(std::string_view id,
+                                                   std::initializer_list<std::string_view> sections) {
+    auto found = find(id, sections);
+    if (!found || found->entry->get(Key("class")).asString() != "Puppet") {
+        reportMissing("animation set", id);
+        return nullptr;
+    }
+    const std::string key = found->id.text();
+    if (auto it = puppets_.find(key); it != puppets_.end())
+        return it->second;
+    std::shared_ptr<const PuppetSet> made;
+    try {
+        const Value desc = engine_.env().dofile(found->entry->get(Key("file")).asString(), true);
+        if (const Record* record = desc.record()) {
+            std::vector<std::string> problems;
+            made = PuppetSet::from(
+                key, *record, [this](std::string_view path) { return dataFile(path); }, &problems);
+            for (const auto& p : problems)
+                engine_.log().warning(p);
+        } else {
+            engine_.log().error("the animation set " + key + " gives no record");
+        }
+    } catch (const std::exception& e) {
+        engine_.log().error(e.what());
+    }
+    if (!made)
+        reportMissing("animation set", id);
+    puppets_.emplace(key, made);
+    return made;
+}
+
 void Resources::reportMissing(std::string_view kind, std::string_view id) {
     const std::string entry = std::string(kind) + " " + std::string(id);
     if (missing_.insert(entry).second)

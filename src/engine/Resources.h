@@ -11,6 +11,7 @@
 
 #include "engine/FontResource.h"
 #include "engine/ImageResource.h"
+#include "engine/PuppetSet.h"
 #include "engine/ResourceId.h"
 #include "framework/Record.h"
 
@@ -42,6 +43,10 @@ public:
     /// "Font".
     const FontResource* font(std::string_view id, std::initializer_list<std::string_view> sections = {});
 
+    /// An animation set drawn as a puppet, read from the description file that its entry names, or nullptr (and
+    /// a missing-resource report) when the lists have none, its class is not "Puppet" or its file cannot be read.
+    std::shared_ptr<const PuppetSet> puppet(std::string_view id, std::initializer_list<std::string_view> sections = {});
+
     /// A data file that an entry names, or nothing for a path that would leave the data folder.
     std::optional<std::filesystem::path> dataFile(std::string_view path) const;
 
@@ -55,6 +60,7 @@ private:
     Engine& engine_;
     std::map<std::string, std::unique_ptr<ImageResource>, std::less<>> images_;
     std::map<std::string, std::unique_ptr<FontResource>, std::less<>> fonts_;
+    std::map<std::string, std::shared_ptr<const PuppetSet>, std::less<>> puppets_;
     std::set<std::string> missing_;
 };
 

@@ -5,6 +5,7 @@
 #include "DumpCommand.h"
 #include "FormatCommand.h"
 #include "RigOptions.h"
+#include "SheetCommand.h"
 
 using namespace crumb::playtest;
 
@@ -25,6 +26,9 @@ int main(int argc, char** argv) {
     format->add_option("FILE", sceneFiles, "scene files to rewrite in place")->required();
     addRigOptions(*format, options);
 
+    SheetRequest sheetRequest;
+    CLI::App* sheet = addSheetCommand(app, options, sheetRequest);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -32,6 +36,8 @@ int main(int argc, char** argv) {
     }
     if (options.data.empty())
         options.data = defaultDataFolder();
+    if (*sheet)
+        return drawSheet(options, sheetRequest);
     if (*dump) {
         if (dumpName.empty() == dumpFile.empty()) {
             std::cerr << "dump: give --file PATH or --global NAME\n";
