@@ -66,14 +66,27 @@ private:
 
 namespace detail {
 
+/// An argument of a bound method: a value of its type, or, for a reference to an object, that object itself.
+template <class A>
+decltype(auto) argument(const Value& v) {
+    using Plain = std::remove_cvref_t<A>;
+    if constexpr (std::is_lvalue_reference_v<A> && std::is_base_of_v<Object, Plain>) {
+        Plain* p = fromValue<Plain*>(v);
+        check(p != nullptr, "an operation was given no object where it needs one");
+        return static_cast<A>(*p);
+    } else {
+        return fromValue<Plain>(v);
+    }
+}
+
 template <class T, class R, class... A, std::size_t... I>
 Value invokeMember(T& self, R (T::*fn)(A...), Args args, std::index_sequence<I...>) {
     auto arg = [&](std::size_t i) { return i < args.size() ? args[i] : Value(); };
     if constexpr (std::is_void_v<R>) {
-        (self.*fn)(fromValue<std::decay_t<A>>(arg(I))...);
+        (self.*fn)(argument<A>(arg(I))...);
         return Value();
     } else {
-        return toValue((self.*fn)(fromValue<std::decay_t<A>>(arg(I))...));
+        return toValue((self.*fn)(argument<A>(arg(I))...));
     }
 }
 

@@ -84,6 +84,12 @@ struct Convert<T*, std::enable_if_t<std::is_base_of_v<Object, T>>> {
     static T* from(const Value& v) { return dynamic_cast<T*>(v.object().get()); }
 };
 
+/// An object given by reference crosses as a reference to itself.
+template <class T>
+struct Convert<T, std::enable_if_t<std::is_base_of_v<Object, T>>> {
+    static Value to(const T& o) { return std::const_pointer_cast<Object>(o.shared_from_this()); }
+};
+
 template <class T>
 struct Convert<std::vector<T>> {
     static Value to(const std::vector<T>& items) {

@@ -2,6 +2,7 @@
 
 #include "game/Modules.h"
 #include "game/level/CruLevel.h"
+#include "game/objects/Character.h"
 #include "game/tasks/Task.h"
 
 namespace crumb {
@@ -11,6 +12,9 @@ Game::Game(Log& log, Options options)
       startup_(engine_) {
     Task::bind(engine_.classes());
     CruLevel::bind(engine_.classes());
+    SpriteExt::bind(engine_.classes());
+    LevelObject::bind(engine_.classes());
+    Character::bind(engine_.classes());
     registerMainModule(engine_);
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/Node.h"
+#include "game/hints/ClickWrappers.h"
 #include "game/level/Timeline.h"
 #include "game/level/TuningValues.h"
 #include "game/tasks/TaskSystem.h"
@@ -54,6 +55,9 @@ public:
 
     // The scheduler's view of the level.
     Object* findActor(std::string_view actorName) override;
+
+    /// The hint manager's and the profile's services for the hint chains and the wrappers.
+    HintServices hints;
 
     std::int64_t score = 0;
     bool isGamePlayLevel = true;

@@ -1,0 +1,111 @@
+#include "game/objects/Object.h"
+
+#include "engine/Engine.h"
+#include "framework/Classes.h"
+#include "game/level/CruLevel.h"
+#include "game/objects/Character.h"
+#include "game/tasks/Task.h"
+
+namespace crumb {
+
+void LevelObject::bind(Classes& classes) {
+    classes.host<LevelObject>("Object", "SpriteExt")
+        .field("workSoundId", &LevelObject::workSoundId)
+        .field("workSoundLooping", &LevelObject::workSoundLooping)
+        .field("workCharacter", &LevelObject::workCharacter)
+        .method("onClick", &LevelObject::onClick)
+        .method("allowWork", &LevelObject::allowWork)
+        .method("getWorkCharacter", &LevelObject::getWorkCharacter)
+        .method("getWorkDurationWith", &LevelObject::getWorkDurationWith)
+        .method("onWorkStart", &LevelObject::onWorkStart)
+        .method("onWorkUpdate", &LevelObject::onWorkUpdate)
+        .method("onWorkClick", &LevelObject::onWorkClick)
+        .method("onWorkFinish", &LevelObject::onWorkFinish)
+        .method("onWorkCancel", &LevelObject::onWorkCancel)
+        .method("onActorWorkStart", &LevelObject::onActorWorkStart)
+        .method("onActorWorkFinish", &LevelObject::onActorWorkFinish)
+        .method("onDisplayStockChange", &LevelObject::onDisplayStockChange);
+}
+
+void LevelObject::init(const Record& desc) {
+    SpriteExt::init(desc);
+    if (desc.get(Key("initialClickable")).isBoolean())
+        clickable = desc.get(Key("initialClickable")).asBool();
+}
+
+bool LevelObject::onClick() {
+    if (hostOnClick())
+        return true;
+    Character* worker = getWorkCharacter();
+    if (!worker || !allowWork(worker))
+        return false;
+    CruLevel* l = level();
+    if (!l)
+        return false;
+    const Value self = shared_from_this();
+    if (worker->get("isEntertainer").truthy()) {
+        l->tasks().addTask(Record{{"class", "EntertainTask"}, {"actor", worker->shared_from_this()}, {"target", self}});
+        if (l->hints.removeArrows)
+            l->hints.removeArrows("EntertainTable", true);
+        if (l->hints.setNeverShowHint)
+            l->hints.setNeverShowHint("SendEntertainer");
+    } else {
+        l->tasks().addTask(Record{{"class", "WorkTask"}, {"actor", worker->shared_from_this()}, {"target", self}});
+    }
+    playSample("SOUND_OBJECT_CLICKED");
+    return true;
+}
+
+bool LevelObject::allowWork(Character*) {
+    return true;
+}
+
+Character* LevelObject::getWorkCharacter() {
+    // A name is looked up once; one the level does not hold leaves the choice to the level from then on.
+    if (workCharacter.isString()) {
+        CruLevel* l = level();
+        Node* found = l ? l->getSpriteExt(workCharacter.asString()) : nullptr;
+        workCharacter = found ? Value(found->shared_from_this()) : Value();
+    }
+    if (auto* c = dynamic_cast<Character*>(workCharacter.object().get())) {
+        if (c->blockWork)
+            return nullptr;
+        if (c->isWorkActive())
+            return c;
+    }
+    return hostGetWorkCharacter();
+}
+
+Character* LevelObject::hostGetWorkCharacter() {
+    CruLevel* l = level();
+    if (!l)
+        return nullptr;
+    auto* hero = dynamic_cast<Character*>(l->getSpriteExt(l->get("heroId").asString()));
+    return hero && !hero->blockWork && hero->isWorkActive() ? hero : nullptr;
+}
+
+double LevelObject::getWorkDurationWith(Character* actor) {
+    const double factor = actor ? actor->calcValue("actorWorkDurationMultiplier", 1) : 1;
+    return calcValue("workDuration") * factor;
+}
+
+bool LevelObject::onWorkStart(Task& work) {
+    if (auto* actor = dynamic_cast<SpriteExt*>(work.actor()))
+        actor->playAnimation("IDLE");
+    return hostOnWorkStart(work);
+}
+
+void LevelObject::onActorWorkStart(Task&) {
+    if (workSoundId.empty())
+        return;
+    if (workSoundLooping)
+        loopSample(workSoundId);
+    else
+        playSample(workSoundId);
+}
+
+void LevelObject::onActorWorkFinish(Task&) {
+    stopLoopSample();
+}
+
+} // namespace crumb

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/objects/SpriteExt.h"
+
+namespace crumb {
+
+class Character;
+class Task;
+
+/// Something in the room that can be clicked and worked at: a source, an appliance, the register, a table, an
+/// event's item. Characters are objects too. A click queues a work task on the object's work character (an
+/// entertain task when that is the entertainer); the work task then calls the work hooks below. Every hook may be
+/// replaced on one object (an event does so on its items) and is called through `call(hooks::...)`.
+class LevelObject : public SpriteExt {
+public:
+    static void bind(Classes& classes);
+    void init(const Record& desc) override;
+
+    /// A tap on the object; true when it was handled.
+    virtual bool onClick();
+    /// Whether the actor may work here.
+    virtual bool allowWork(Character* actor);
+    /// Who would work here now, or nullptr.
+    virtual Character* getWorkCharacter();
+    /// How long the actor works here, in ms.
+    virtual double getWorkDurationWith(Character* actor);
+
+    // The work hooks that a work task calls on the object it works at.
+    /// True lets the work run for the task's duration, which the hook may set; false refuses it.
+    virtual bool onWorkStart(Task& work);
+    /// Every frame of the work; true ends it early.
+    virtual bool onWorkUpdate(Task& /*work*/, Millis /*dt*/) { return false; }
+    /// A click on the object while the work runs; true when it was used.
+    virtual bool onWorkClick(Task& /*work*/) { return false; }
+    virtual void onWorkFinish(Task& /*work*/) {}
+    virtual void onWorkCancel(Task& /*work*/) {}
+    virtual void onActorWorkStart(Task& work);
+    virtual void onActorWorkFinish(Task& work);
+    virtual void onDisplayStockChange() {}
+
+    std::string workSoundId;
+    bool workSoundLooping = false;
+    /// A character, the name of one (resolved at its first use), or nothing: the level then chooses.
+    Value workCharacter;
+
+protected:
+    /// The level's own part of a click: true when it handled the click itself (no object of the room does).
+    virtual bool hostOnClick() { return false; }
+    /// The level's choice of who works at an object: the heroine.
+    virtual Character* hostGetWorkCharacter();
+    /// The level's part of a work start: whether the work may run.
+    virtual bool hostOnWorkStart(Task& /*work*/) { return true; }
+};
+
+} // namespace crumb
