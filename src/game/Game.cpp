@@ -4,6 +4,7 @@
 #include "game/level/CruLevel.h"
 #include "game/objects/Character.h"
 #include "game/tasks/Task.h"
+#include "game/tasks/WalkToTask.h"
 
 namespace crumb {
 
@@ -15,6 +16,7 @@ Game::Game(Log& log, Options options)
     SpriteExt::bind(engine_.classes());
     LevelObject::bind(engine_.classes());
     Character::bind(engine_.classes());
+    WalkToTask::bind(engine_.classes());
     registerMainModule(engine_);
 }
 

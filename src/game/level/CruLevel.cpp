@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "framework/Classes.h"
 #include "game/level/LevelHooks.h"
+#include "game/level/PathShaper.h"
 
 namespace crumb {
 
@@ -37,6 +38,18 @@ void CruLevel::init(const Record& desc) {
     if (const Record* trigger = desc.get(Key("trigger")).record())
         timeline_ = Timeline(*trigger);
     tuning_ = TuningValues(std::make_shared<Record>(desc), tuning_.difficulty());
+    if (const Record* settings = engine().env().global("pathSettings").record())
+        pathSettings_ = PathSettings::from(*settings);
+    if (const Record* room = desc.get(Key("room")).record())
+        if (const Record* blocked = room->get(Key("blocked")).record())
+            for (std::size_t i = 1, n = blocked->length(); i <= n; ++i)
+                if (const Record* r = blocked->at(i).record())
+                    floorPlan_.block(Rect{r->get(Key("x")).asNumber(), r->get(Key("y")).asNumber(),
+                                          r->get(Key("width")).asNumber(), r->get(Key("height")).asNumber()});
+}
+
+Path CruLevel::walk(Point from, Point to) {
+    return PathShaper(floorPlan_, pathSettings_).shaped(pathFinder_.find(from, to));
 }
 
 void CruLevel::setDifficulty(Difficulty difficulty) {

@@ -7,6 +7,9 @@
 
 #include "engine/Node.h"
 #include "game/hints/ClickWrappers.h"
+#include "game/level/FloorPlan.h"
+#include "game/level/PathFinder.h"
+#include "game/level/PathSettings.h"
 #include "game/level/Timeline.h"
 #include "game/level/TuningValues.h"
 #include "game/tasks/TaskSystem.h"
@@ -32,6 +35,11 @@ public:
     TaskSystem& tasks() { return *tasks_; }
     const TuningValues& tuning() const { return tuning_; }
     void setDifficulty(Difficulty difficulty);
+
+    /// The room's floor, on which walkers go round furniture.
+    FloorPlan& floorPlan() { return floorPlan_; }
+    /// A walk from one point to another, round the furniture and shaped as the constants say.
+    Path walk(Point from, Point to);
 
     /// A level object by name, or nullptr.
     Node* getSpriteExt(std::string_view objectName) const;
@@ -76,6 +84,9 @@ private:
     std::unique_ptr<TaskSystem> tasks_;
     TuningValues tuning_{nullptr, Difficulty{}};
     Timeline timeline_;
+    FloorPlan floorPlan_;
+    PathFinder pathFinder_{floorPlan_};
+    PathSettings pathSettings_;
     bool shiftRunning_ = false;
     bool shiftStarted_ = false;
     int storyDepth_ = 0;

@@ -1,6 +1,7 @@
 #include "game/objects/Character.h"
 
 #include "framework/Classes.h"
+#include "game/level/CruLevel.h"
 
 namespace crumb {
 
@@ -10,7 +11,71 @@ void Character::bind(Classes& classes) {
         .field("blockWork", &Character::blockWork)
         .field("waitPosition", &Character::waitPosition)
         .field("stationaryActive", &Character::stationaryActive)
+        .field("walkSpeed", &Character::walkSpeed)
+        .field("walkFrameDistanceHor", &Character::walkFrameDistanceHor)
         .getter("isWorkActive", [](const Character& c) { return c.isWorkActive(); });
+    auto& info = *classes.getClass("Character");
+    info.setAccessors(
+        "direction", [](const Object& o) { return Value(dynamic_cast<const Character&>(o).direction_); },
+        [](Object& o, const Value& v) {
+            dynamic_cast<Character&>(o).setDirection(v.isString() ? v.asString() : "down");
+        });
+    info.setAccessors(
+        "emotion", [](const Object& o) { return Value(dynamic_cast<const Character&>(o).emotion_); },
+        [](Object& o, const Value& v) { dynamic_cast<Character&>(o).setEmotion(v.asString()); });
+}
+
+void Character::setDirection(const std::string& direction) {
+    direction_ = direction;
+    if (Puppet* p = puppet())
+        p->direction = direction;
+}
+
+void Character::setEmotion(const std::string& emotion) {
+    emotion_ = emotion;
+    if (Puppet* p = puppet())
+        p->emotion = emotion;
+}
+
+void Character::walkTo(Point target) {
+    CruLevel* l = level();
+    const Point from{x, y};
+    Path path = l ? l->walk(from, target) : Path{PathPoint{from.x, from.y, {}}, PathPoint{target.x, target.y, {}}};
+    walk_.emplace(std::move(path), Gait{walkSpeed, 1, walkFrameDistanceHor, walkFrameDistanceHor});
+    if (Puppet* p = puppet()) {
+        p->walking = true;
+        p->walkSpeed = walkSpeed;
+    }
+}
+
+void Character::finishWalk() {
+    if (!walk_)
+        return;
+    walk_->advance(1000LL * 3600); // far beyond any walk: it stands at the end
+    const Point end = walk_->position();
+    x = end.x;
+    y = end.y;
+    arrive();
+}
+
+void Character::arrive() {
+    walk_.reset();
+    if (Puppet* p = puppet())
+        p->walking = false;
+}
+
+void Character::update(Millis dt) {
+    LevelObject::update(dt);
+    if (!walk_)
+        return;
+    walk_->advance(dt);
+    const Point at = walk_->position();
+    x = at.x;
+    y = at.y;
+    if (auto heading = walk_->heading())
+        setDirection(std::string(headingName(*heading)));
+    if (walk_->arrived())
+        arrive();
 }
 
 bool Character::isWorkActive() const {

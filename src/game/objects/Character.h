@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "framework/Point.h"
+#include "game/level/WalkPath.h"
 #include "game/objects/Object.h"
 
 namespace crumb {
@@ -16,11 +17,34 @@ public:
     /// while `stationaryActive` is on.
     virtual bool isWorkActive() const;
 
+    /// Sets off towards a point, round the furniture; the walk goes on frame by frame until it arrives.
+    void walkTo(Point target);
+    /// Stands at the end of the walk at once (a skipped story).
+    void finishWalk();
+    bool walking() const { return walk_.has_value(); }
+    /// The way the character faces: "down", "up", "left" or "right".
+    const std::string& direction() const { return direction_; }
+    void setDirection(const std::string& direction);
+    void setEmotion(const std::string& emotion);
+    const std::string& emotion() const { return emotion_; }
+
+    void update(Millis dt) override;
+
+    double walkSpeed = 160; ///< layout units a second
+    double walkFrameDistanceHor = 20;
+
     bool workActive = true;
     bool blockWork = false;
     /// An assistant's post; a character with one is stationary.
     std::optional<Point> waitPosition;
     bool stationaryActive = true;
+
+private:
+    void arrive();
+
+    std::optional<WalkPath> walk_;
+    std::string direction_ = "down";
+    std::string emotion_;
 };
 
 } // namespace crumb
