@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "TaskDiary.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "framework/Classes.h"
@@ -11,25 +12,10 @@
 namespace crumb {
 namespace {
 
-// A task that writes its name into a diary when it starts and ends, and runs for its duration.
-class DiaryTask : public Task {
-public:
-    static std::vector<std::string>* diary;
-    std::optional<bool> start() override {
-        diary->push_back("+" + comment);
-        return !instant;
-    }
-    void finish() override { diary->push_back("-" + comment); }
-    void skip() override { diary->push_back("skip " + comment); }
-    bool instant = false;
-};
-std::vector<std::string>* DiaryTask::diary = nullptr;
-
 struct TaskSystemTest : ::testing::Test, TaskWorld {
     TaskSystemTest() {
         Task::bind(engine.classes());
-        engine.classes().derive<DiaryTask>("DiaryTask", "ScriptTask").field("instant", &DiaryTask::instant);
-        DiaryTask::diary = &diary;
+        DiaryTask::bind(engine.classes(), diary);
         for (const char* name : {"hero", "cleaner"})
             actors[name] = std::dynamic_pointer_cast<Node>(engine.build(Record{{"class", "GameNode"}, {"name", name}}));
     }

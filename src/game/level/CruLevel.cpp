@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "framework/Classes.h"
+#include "framework/RecordHelpers.h"
 #include "game/level/LevelHooks.h"
 #include "game/level/PathShaper.h"
 
@@ -64,6 +65,38 @@ Node* CruLevel::getSpriteExt(std::string_view objectName) const {
 
 Object* CruLevel::findActor(std::string_view actorName) {
     return getSpriteExt(actorName);
+}
+
+Value CruLevel::resolveValue(std::string_view text) {
+    static constexpr std::pair<std::string_view, const char*> staff[] = {
+        {"hero", "heroId"}, {"cleaner", "cleanerId"}, {"entertainer", "entertainerId"}};
+    for (const auto& [word, field] : staff)
+        if (text == word)
+            if (Node* found = getSpriteExt(get(field).asString()))
+                return found->shared_from_this();
+    return Value();
+}
+
+bool CruLevel::hasCharacterType(std::string_view type) const {
+    const Record* types = get("characterTypes").record();
+    return types && types->get(Key(type)).isRecord();
+}
+
+Object* CruLevel::createCharacter(const Record& desc) {
+    const Record* types = get("characterTypes").record();
+    auto merged = Record::make();
+    if (types) {
+        if (const Record* base = types->get(Key("default")).record())
+            merged = copy(*base, kEveryLevel);
+        if (const Record* type = types->get(Key(desc.get(Key("base")).asString())).record())
+            copyInto(merged, *type, kEveryLevel);
+    }
+    copyInto(merged, desc, kEveryLevel);
+    if (!merged->get(Key("class")).isString())
+        merged->set(Key("class"), "CruCharacter");
+    if (!merged->get(Key("name")).isString())
+        merged->set(Key("name"), desc.get(Key("base")));
+    return gameLayer().newChild(*merged).get();
 }
 
 Value CruLevel::fireTrigger(const std::string& trigger, const RecordPtr& data) {

@@ -63,6 +63,11 @@ public:
 
     // The scheduler's view of the level.
     Object* findActor(std::string_view actorName) override;
+    Value resolveValue(std::string_view text) override;
+    bool hasCharacterType(std::string_view type) const override;
+    /// A character of a type (`base`), built from a full copy of the default type with its type and the
+    /// descriptor merged in, and added to the room under the descriptor's `name`, else its `base`.
+    Object* createCharacter(const Record& desc) override;
 
     /// The hint manager's and the profile's services for the hint chains and the wrappers.
     HintServices hints;

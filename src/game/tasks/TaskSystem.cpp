@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "game/tasks/CutsceneBuilder.h"
 #include "game/tasks/Task.h"
 
 namespace crumb {
@@ -32,13 +33,17 @@ void TaskSystem::addTask(const Record& desc) {
 TaskSystem::Queue& TaskSystem::queueFor(Object* actor) {
     if (!actor)
         return unowned_;
-    auto [it, made] = queues_.try_emplace(actor);
-    if (made || !it->second.owner) {
-        it->second = Queue{};
-        it->second.owner = Ref<Object>(actor->shared_from_this());
-        it->second.hasOwner = true;
-    }
-    return it->second;
+    auto it = byActor_.find(actor);
+    if (it != byActor_.end() && it->second->owner)
+        return *it->second;
+    if (it != byActor_.end()) // an actor gone, and another made where it was
+        std::erase_if(queues_, [&](const auto& q) { return q.get() == it->second; });
+    queues_.push_back(std::make_unique<Queue>());
+    Queue& q = *queues_.back();
+    q.owner = Ref<Object>(actor->shared_from_this());
+    q.hasOwner = true;
+    byActor_[actor] = &q;
+    return q;
 }
 
 void TaskSystem::addTask(std::shared_ptr<Task> task) {
@@ -67,10 +72,10 @@ void TaskSystem::addTasks(const RecordPtr& descOrList) {
 }
 
 void TaskSystem::cancelAllTasksFor(const Object& actor) {
-    auto it = queues_.find(&actor);
-    if (it == queues_.end())
+    auto it = byActor_.find(&actor);
+    if (it == byActor_.end())
         return;
-    Queue& q = it->second;
+    Queue& q = *it->second;
     // Only what is there now: a task queued from a handler after this call stays.
     std::vector<std::shared_ptr<Task>> dropped;
     for (auto& entry : q.waiting)
@@ -89,10 +94,10 @@ void TaskSystem::cancelAllTasksFor(const Object& actor) {
 }
 
 bool TaskSystem::hasTaskFor(const Object& actor) const {
-    auto it = queues_.find(&actor);
-    if (it == queues_.end())
+    auto it = byActor_.find(&actor);
+    if (it == byActor_.end())
         return false;
-    const Queue& q = it->second;
+    const Queue& q = *it->second;
     for (const auto& entry : q.waiting)
         if (!entry.cancelled && entry.task->affectsGameplay)
             return true;
@@ -123,6 +128,17 @@ RecordPtr TaskSystem::getAnimationDesc(std::string_view id) const {
         if (entry->get(Key("id")).asString() == id && entry->get(Key("id")).isString())
             return entry;
     return nullptr;
+}
+
+TaskTree* TaskSystem::createAnimation(std::string_view id, const RecordPtr& params) {
+    if (id.empty()) {
+        engine_.log().info("Not an id: " + std::string(id));
+        return nullptr;
+    }
+    const RecordPtr entry = getAnimationDesc(id);
+    if (!entry)
+        return nullptr; // a level without that story goes on without it
+    return &CutsceneBuilder(*this, params).build(*entry);
 }
 
 bool TaskSystem::resolveActor(Task& task) {
@@ -259,15 +275,20 @@ void TaskSystem::frame(Millis dt) {
         }
         ++i;
     }
-    std::vector<const Object*> owners;
-    for (const auto& [key, q] : queues_)
-        owners.push_back(key);
-    for (const Object* key : owners)
-        if (auto it = queues_.find(key); it != queues_.end())
-            runQueue(it->second, dt);
+    // A queue may be made while another runs; those made now run from the next frame.
+    const std::size_t count = queues_.size();
+    for (std::size_t i = 0; i < count && i < queues_.size(); ++i)
+        runQueue(*queues_[i], dt);
     runQueue(unowned_, dt);
-    for (auto it = queues_.begin(); it != queues_.end();)
-        it = (!it->second.owner || (it->second.waiting.empty() && !it->second.running)) ? queues_.erase(it) : ++it;
+    for (auto it = queues_.begin(); it != queues_.end();) {
+        Queue& q = **it;
+        if (!q.owner || (q.waiting.empty() && !q.running)) {
+            std::erase_if(byActor_, [&](const auto& entry) { return entry.second == &q; });
+            it = queues_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void TaskSystem::skipStory() {

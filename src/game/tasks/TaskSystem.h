@@ -29,6 +29,14 @@ public:
     virtual void onTaskCancelled(Task& /*task*/) {}
     virtual void onTreeStarted(TaskTree& /*tree*/) {}
     virtual void onTreeFinished(TaskTree& /*tree*/) {}
+
+    // What a story's actors are resolved against.
+    /// "hero", "cleaner" and "entertainer" name the level's staff; anything else answers nil.
+    virtual Value resolveValue(std::string_view /*text*/) { return Value(); }
+    /// Whether the level knows a character type of that name.
+    virtual bool hasCharacterType(std::string_view /*type*/) const { return false; }
+    /// A new character built from a descriptor of its type, already in the level; nullptr when none can be made.
+    virtual Object* createCharacter(const Record& /*desc*/) { return nullptr; }
 };
 
 /// Runs every task of a level: one queue for each actor, whose tasks run one after another, and the trees of
@@ -67,6 +75,9 @@ public:
     bool storyRunning() const { return !trees_.empty(); }
     /// The first entry of `animationsDesc` with that id, or nullptr.
     RecordPtr getAnimationDesc(std::string_view id) const;
+    /// Builds the story of that id: its actors resolved (found in the level, or made for it) and its tree of
+    /// tasks, which starts on the next frame. `params` may name actors for it. Nothing for an id without an entry.
+    TaskTree* createAnimation(std::string_view id, const RecordPtr& params = nullptr);
 
     void frame(Millis dt);
     /// The player skips: every story runs on to its end at once, stopping at a task that needs an answer.
@@ -102,7 +113,9 @@ private:
 
     Engine& engine_;
     TaskWorld& world_;
-    std::map<const Object*, Queue> queues_;
+    // Queues run in the order their actors first got a task, so that the same taps replay the same game.
+    std::vector<std::unique_ptr<Queue>> queues_;
+    std::map<const Object*, Queue*> byActor_;
     Queue unowned_; ///< tasks of no actor
     std::vector<std::unique_ptr<TaskTree>> trees_;
 };
