@@ -5,6 +5,7 @@
 #include "framework/RecordHelpers.h"
 #include "game/level/LevelHooks.h"
 #include "game/level/PathShaper.h"
+#include "game/objects/SpriteExt.h"
 
 namespace crumb {
 
@@ -17,6 +18,7 @@ void CruLevel::bind(Classes& classes) {
         .field("closeDelay", &CruLevel::closeDelay)
         .field("maxTableGroupSize", &CruLevel::maxTableGroupSize)
         .method("handleTrigger", &CruLevel::handleTrigger)
+        .method("onLevelInitialized", &CruLevel::onLevelInitialized)
         .getter("inStoryMode", [](const CruLevel& l) { return l.inStoryMode(); });
 }
 
@@ -47,6 +49,16 @@ void CruLevel::init(const Record& desc) {
                 if (const Record* r = blocked->at(i).record())
                     floorPlan_.block(Rect{r->get(Key("x")).asNumber(), r->get(Key("y")).asNumber(),
                                           r->get(Key("width")).asNumber(), r->get(Key("height")).asNumber()});
+}
+
+void CruLevel::onLevelInitialized() {
+    // A snapshot is walked: trees move their fruit while they resolve their names.
+    std::vector<std::shared_ptr<SpriteExt>> sprites;
+    for (Node* n = getNext(this); n; n = n->getNext(this))
+        if (auto* s = dynamic_cast<SpriteExt*>(n))
+            sprites.push_back(std::static_pointer_cast<SpriteExt>(s->shared_from_this()));
+    for (auto& sprite : sprites)
+        engine().guard(sprite->name + " onLevelInitialized", [&] { sprite->call(hooks::onLevelInitialized); });
 }
 
 Path CruLevel::walk(Point from, Point to) {

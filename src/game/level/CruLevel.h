@@ -41,6 +41,10 @@ public:
     /// A walk from one point to another, round the furniture and shaped as the constants say.
     Path walk(Point from, Point to);
 
+    /// Once the room is built: every object resolves the names in its descriptor. A level file's hook may replace
+    /// it and call this one first.
+    virtual void onLevelInitialized();
+
     /// A level object by name, or nullptr.
     Node* getSpriteExt(std::string_view objectName) const;
 

@@ -1,0 +1,90 @@
+#include "game/level/LevelLoader.h"
+
+#include <charconv>
+
+#include "engine/Engine.h"
+#include "framework/RecordHelpers.h"
+#include "game/level/CruLevel.h"
+#include "game/level/LevelHooks.h"
+
+namespace crumb {
+
+LevelLoader::LevelLoader(Engine& engine) : engine_(engine) {
+    const Record* desc = engine.env().global("levelDesc").record();
+    defaults_ = desc ? copy(*desc, kEveryLevel) : Record::make();
+}
+
+std::optional<int> LevelLoader::dayOf(std::string_view levelName) {
+    const auto slash = levelName.find_last_of('/');
+    if (slash != std::string_view::npos)
+        levelName.remove_prefix(slash + 1);
+    if (levelName.substr(0, 5) != "shift")
+        return std::nullopt;
+    const auto underscore = levelName.find('_');
+    if (underscore == std::string_view::npos)
+        return std::nullopt;
+    int day = 0;
+    const auto digits = levelName.substr(underscore + 1);
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), day);
+    if (error != std::errc() || (end != digits.data() + digits.size() && *end != '.'))
+        return std::nullopt;
+    return day;
+}
+
+bool LevelLoader::presentOn(const Record& object, std::optional<int> day, const HasUpgrade& hasUpgrade) {
+    if (day) {
+        if (const Record* days = object.get(Key("days")).record()) {
+            bool listed = false;
+            for (std::size_t i = 1, n = days->length(); i <= n; ++i)
+                listed = listed || days->at(i).asNumber(-1) == *day;
+            if (!listed)
+                return false;
+        }
+        if (object.get(Key("fromDay")).isNumber() && *day < object.get(Key("fromDay")).asNumber())
+            return false;
+        if (object.get(Key("untilDay")).isNumber() && *day > object.get(Key("untilDay")).asNumber())
+            return false;
+    }
+    auto bought = [&](const Value& upgrade) { return hasUpgrade && hasUpgrade(upgrade.asString()); };
+    const Value with = object.get(Key("upgrade")), without = object.get(Key("withoutUpgrade"));
+    if (with.isString() && !bought(with))
+        return false;
+    return !(without.isString() && bought(without));
+}
+
+std::shared_ptr<CruLevel> LevelLoader::load(std::string_view levelFile, const HasUpgrade& hasUpgrade) {
+    Environment& env = engine_.env();
+    env.setGlobal("levelDesc", copy(*defaults_, kEveryLevel));
+    env.setGlobal("animationsDesc", Record::make());
+    env.dofile(levelFile, true);
+    const RecordPtr desc = env.global("levelDesc").recordPtr();
+    check(desc != nullptr, std::string(levelFile) + " leaves no level description");
+
+    Record levelDesc = *desc;
+    levelDesc.set(Key("class"), "CruLevel");
+    auto level = std::dynamic_pointer_cast<CruLevel>(engine_.build(levelDesc));
+    check(level != nullptr, "a level description must build a level");
+
+    const std::optional<int> day =
+        dayOf(levelDesc.get(Key("name")).isString() ? levelDesc.get(Key("name")).asString() : std::string(levelFile));
+    if (const Record* objects = desc->get(Key("objects")).record())
+        for (const auto& [key, value] : *objects) {
+            const Record* objectDesc = value.record();
+            if (!objectDesc || !presentOn(*objectDesc, day, hasUpgrade))
+                continue;
+            Record built = *objectDesc;
+            if (!built.get(Key("name")).isString() && key.isString())
+                built.set(Key("name"), key.string());
+            if (auto made = level->gameLayer().newChild(built); made)
+                if (const Record* footprint = built.get(Key("footprint")).record())
+                    level->floorPlan().setFootprint(made->name, Rect{footprint->get(Key("x")).asNumber(),
+                                                                     footprint->get(Key("y")).asNumber(),
+                                                                     footprint->get(Key("width")).asNumber(),
+                                                                     footprint->get(Key("height")).asNumber()});
+        }
+
+    engine_.guard("the level's start", [&] { level->call(hooks::onLevelInitialized); });
+    return level;
+}
+
+} // namespace crumb

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "engine/Engine.h"
+#include "game/level/CruLevel.h"
+#include "game/level/LevelLoader.h"
+#include "game/objects/Character.h"
+#include "game/tasks/Task.h"
+
+namespace crumb {
+namespace {
+
+struct LevelLoaderTest : ::testing::Test {
+    LevelLoaderTest() {
+        std::filesystem::create_directories(root / "script/shifts");
+        write("script/shifts/shift1_3.desc", R"(
+            levelDesc.name = "shift1_3"
+            levelDesc.only3 = true
+            animationsDesc[2] = { id = "preShift" }
+            levelDesc.objects = {
+                bike = { class = "Object", x = 400, y = 300, days = { 3 }, footprint = { x = 380, y = 280, width = 40, height = 20 } },
+                swing = { class = "Object", fromDay = 4 },
+                crate = { class = "Object", untilDay = 3 },
+                rake = { class = "Object", upgrade = "rake" },
+                fence = { class = "Object", withoutUpgrade = "rake" },
+            })");
+        write("script/shifts/shift1_4.desc", "levelDesc.name = \"shift1_4\"");
+        Task::bind(engine.classes());
+        CruLevel::bind(engine.classes());
+        SpriteExt::bind(engine.classes());
+        LevelObject::bind(engine.classes());
+        Character::bind(engine.classes());
+        engine.env().setGlobal("levelDesc", Record::make({{"values", Record::make({{"startMood", 3}})}}));
+    }
+    ~LevelLoaderTest() override { std::filesystem::remove_all(root); }
+    void write(const std::string& path, const std::string& text) { std::ofstream(root / path) << text; }
+
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("crumbella-loader-" + std::to_string(::getpid()));
+    RecordingLog log;
+    Engine engine{log, Environment::Options{root, "English", true}};
+};
+
+TEST_F(LevelLoaderTest, EachLevelStartsFromTheDefaultsAndBuildsTheObjectsOfItsDay) {
+    LevelLoader loader(engine);
+    auto day3 = loader.load("script/shifts/shift1_3", [](std::string_view) { return false; });
+    for (const char* present : {"bike", "crate", "fence"})
+        EXPECT_NE(day3->getSpriteExt(present), nullptr) << present;
+    for (const char* absent : {"swing", "rake"})
+        EXPECT_EQ(day3->getSpriteExt(absent), nullptr) << absent;
+    EXPECT_FALSE(day3->floorPlan().isWalkable({400, 290})) << "the bike's footprint is furniture";
+    EXPECT_TRUE(engine.env().global("animationsDesc").record()->has(Key(2)));
+
+    auto day4 = loader.load("script/shifts/shift1_4", [](std::string_view u) { return u == "rake"; });
+    EXPECT_TRUE(engine.env().global("levelDesc").record()->get(Key("only3")).isNil())
+        << "nothing of the day before survives";
+    EXPECT_TRUE(engine.env().global("animationsDesc").record()->empty());
+    EXPECT_EQ(engine.env().global("levelDesc").record()->get(Key("values")).record()->get(Key("startMood")), Value(3));
+}
+
+TEST_F(LevelLoaderTest, DaysAreReadFromTheLevelsName) {
+    EXPECT_EQ(LevelLoader::dayOf("shift1_3"), 3);
+    EXPECT_EQ(LevelLoader::dayOf("script/shifts/shift2_10.desc"), 10);
+    EXPECT_EQ(LevelLoader::dayOf("intro"), std::nullopt);
+    EXPECT_EQ(LevelLoader::dayOf("shift3_x"), std::nullopt);
+}
+
+} // namespace
+} // namespace crumb
