@@ -96,6 +96,20 @@ TEST_F(CutsceneBuilderTest, ActorsAreFoundInTheRoomOrMadeForTheStory) {
     EXPECT_EQ(again->actors()->at(3).object().get(), grandpa);
 }
 
+TEST_F(CutsceneBuilderTest, TheAnimationTriggerStartsAStoryThatItsSenderCanWaitFor) {
+    scene(Record::make(), Record::list({1, 2}));
+    EXPECT_EQ(level->fireTrigger("animation", Record::make({{"name", "scene"}})), Value(true));
+    auto ended = level->tasks().takeTriggeredStory();
+    ASSERT_NE(ended, nullptr);
+    EXPECT_EQ(level->tasks().takeTriggeredStory(), nullptr) << "handed out once";
+    run(1);
+    EXPECT_FALSE(*ended);
+    run(2);
+    EXPECT_TRUE(*ended);
+    EXPECT_TRUE(level->fireTrigger("animation", Record::make({{"name", "nothing"}})).isNil())
+        << "a story the level lacks goes on to the level, which answers nothing";
+}
+
 TEST_F(CutsceneBuilderTest, AStoryWithoutAnEntryIsNothingAndAnEmptyIdIsLogged) {
     scene(Record::make(), Record::list({1}));
     EXPECT_EQ(level->tasks().createAnimation("postShift"), nullptr);

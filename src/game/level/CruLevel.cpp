@@ -112,7 +112,9 @@ Object* CruLevel::createCharacter(const Record& desc) {
 }
 
 Value CruLevel::fireTrigger(const std::string& trigger, const RecordPtr& data) {
-    // The level answers nothing: a trigger that reaches it is handled by it alone.
+    // The scheduler takes its own triggers; what reaches the level is handled by it alone, and it answers nothing.
+    if (tasks_->handleTrigger(trigger, data))
+        return true;
     call(hooks::handleTrigger, trigger, data);
     return Value();
 }

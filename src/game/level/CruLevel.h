@@ -48,7 +48,8 @@ public:
     /// A level object by name, or nullptr.
     Node* getSpriteExt(std::string_view objectName) const;
 
-    /// Hands a trigger to the level's `handleTrigger` (a level description's hook when it has one).
+    /// Offers a trigger to the scheduler, then to the level's `handleTrigger` (a level description's hook when it
+    /// has one). Gives true when one of them took it.
     Value fireTrigger(const std::string& trigger, const RecordPtr& data);
     /// The level's answer to a trigger: spawns, objects, the shift's start and end.
     virtual void handleTrigger(std::string trigger, RecordPtr meta);

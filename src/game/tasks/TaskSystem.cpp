@@ -141,6 +141,16 @@ TaskTree* TaskSystem::createAnimation(std::string_view id, const RecordPtr& para
     return &CutsceneBuilder(*this, params).build(*entry);
 }
 
+bool TaskSystem::handleTrigger(const std::string& trigger, const RecordPtr& data) {
+    if (trigger != "animation" || !data)
+        return false;
+    TaskTree* story = createAnimation(data->get(Key("name")).asString());
+    if (!story)
+        return false;
+    triggered_ = story->endedFlag();
+    return true;
+}
+
 bool TaskSystem::resolveActor(Task& task) {
     const Value& named = task.actorName();
     if (named.isObject())
@@ -270,6 +280,7 @@ void TaskSystem::frame(Millis dt) {
         if (trees_[i]->finished()) {
             auto tree = std::move(trees_[i]);
             trees_.erase(trees_.begin() + static_cast<std::ptrdiff_t>(i));
+            *tree->ended_ = true;
             world_.onTreeFinished(*tree);
             continue;
         }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Millis.h"
@@ -79,6 +80,13 @@ public:
     /// tasks, which starts on the next frame. `params` may name actors for it. Nothing for an id without an entry.
     TaskTree* createAnimation(std::string_view id, const RecordPtr& params = nullptr);
 
+    /// The scheduler's own triggers: "animation" starts the story named by the record's `name`. True when it took
+    /// the trigger.
+    bool handleTrigger(const std::string& trigger, const RecordPtr& data);
+    /// The flag of the story that the last "animation" trigger started, handed out once: the task that fired the
+    /// trigger lasts until that story has ended.
+    std::shared_ptr<const bool> takeTriggeredStory() { return std::exchange(triggered_, nullptr); }
+
     void frame(Millis dt);
     /// The player skips: every story runs on to its end at once, stopping at a task that needs an answer.
     void skipStory();
@@ -118,6 +126,7 @@ private:
     std::map<const Object*, Queue*> byActor_;
     Queue unowned_; ///< tasks of no actor
     std::vector<std::unique_ptr<TaskTree>> trees_;
+    std::shared_ptr<const bool> triggered_;
 };
 
 } // namespace crumb

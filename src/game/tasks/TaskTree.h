@@ -68,6 +68,8 @@ public:
     Record& settings() { return settings_; }
     bool started() const { return outer_->state_ != TreeNode::State::Waiting; }
     bool finished() const { return outer_->ended(); }
+    /// Turns true when the tree has ended; it outlives the tree, for whoever waits on it.
+    std::shared_ptr<const bool> endedFlag() const { return ended_; }
     /// The tasks running now, in the order they started.
     std::vector<Task*> runningTasks() const;
     /// Whether the tree uses the object: as a resolved actor or as the actor of one of its tasks.
@@ -84,6 +86,7 @@ private:
     Record settings_;
     std::vector<std::unique_ptr<TreeNode>> nodes_;
     TreeNode* outer_; ///< the body, then whatever runs after the whole tree
+    std::shared_ptr<bool> ended_ = std::make_shared<bool>(false);
     TreeNode* body_;
 };
 
