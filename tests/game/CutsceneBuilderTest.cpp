@@ -110,6 +110,40 @@ TEST_F(CutsceneBuilderTest, TheAnimationTriggerStartsAStoryThatItsSenderCanWaitF
         << "a story the level lacks goes on to the level, which answers nothing";
 }
 
+TEST_F(CutsceneBuilderTest, AStorySetsItsMoodsAndClearsTheEmotionsItAsksFor) {
+    auto* nolla = dynamic_cast<Character*>(level->getSpriteExt("nolla"));
+    auto* grandpa = dynamic_cast<Character*>(
+        level->gameLayer().newChild(Record{{"class", "Character"}, {"name", "grandpa"}}).get());
+    struct Case {
+        Value start, end, reset;
+        std::string during, after;
+        bool heroCleared, grandpaCleared;
+    };
+    const Case cases[] = {
+        {"SAD", Value(), Value(), "SAD", "", true, false},
+        {"-", "HAPPY", "none", "", "HAPPY", false, false},
+        {Value(), Value(), "all", "", "", true, true},
+        {Value(), Value(), "grandpa", "", "", false, true},
+    };
+    for (const Case& c : cases) {
+        level->setMusicMood("");
+        nolla->setEmotion("LAUGH");
+        grandpa->setEmotion("SURPRISED");
+        scene(Record::list({"nolla", "grandpa"}), Record::list({3}));
+        RecordPtr entry = engine.env().global("animationsDesc").record()->at(1).recordPtr();
+        entry->set(Key("musicMoodStart"), c.start);
+        entry->set(Key("musicMoodEnd"), c.end);
+        entry->set(Key("resetEmotionsOnFinish"), c.reset);
+        level->tasks().createAnimation("scene");
+        run(1);
+        EXPECT_EQ(level->musicMood(), c.during);
+        run(3);
+        EXPECT_EQ(level->musicMood(), c.after);
+        EXPECT_EQ(nolla->emotion().empty(), c.heroCleared);
+        EXPECT_EQ(grandpa->emotion().empty(), c.grandpaCleared);
+    }
+}
+
 TEST_F(CutsceneBuilderTest, AStoryWithoutAnEntryIsNothingAndAnEmptyIdIsLogged) {
     scene(Record::make(), Record::list({1}));
     EXPECT_EQ(level->tasks().createAnimation("postShift"), nullptr);

@@ -5,6 +5,7 @@
 #include "framework/RecordHelpers.h"
 #include "game/level/LevelHooks.h"
 #include "game/level/PathShaper.h"
+#include "game/objects/Character.h"
 #include "game/objects/SpriteExt.h"
 
 namespace crumb {
@@ -109,6 +110,55 @@ Object* CruLevel::createCharacter(const Record& desc) {
     if (!merged->get(Key("name")).isString())
         merged->set(Key("name"), desc.get(Key("base")));
     return gameLayer().newChild(*merged).get();
+}
+
+namespace {
+
+/// Stories write the plain mood as "-".
+std::string moodOf(const Value& v) {
+    const std::string mood = v.asString();
+    return mood == "-" ? std::string() : mood;
+}
+
+void clearEmotion(const Value& actor) {
+    if (auto* c = dynamic_cast<Character*>(actor.object().get()); c && !c->emotion().empty())
+        c->setEmotion("");
+}
+
+} // namespace
+
+void CruLevel::setMusicMood(const std::string& mood, bool quickFade) {
+    musicMood_ = mood;
+    const std::string track = get("music").isString() ? get("music").asString() : "GAME";
+    const std::string section = get("iconSection").asString();
+    engine().sound().setMusicAndMood(track, mood, quickFade, {section, "music"});
+}
+
+void CruLevel::onTreeStarted(TaskTree& tree) {
+    Record& settings = tree.settings();
+    settings.set(Key("moodBefore"), musicMood_);
+    if (settings.has(Key("musicMoodStart")))
+        setMusicMood(moodOf(settings.get(Key("musicMoodStart"))));
+}
+
+void CruLevel::onTreeFinished(TaskTree& tree) {
+    const Record& settings = tree.settings();
+    const Value end = settings.get(Key("musicMoodEnd"));
+    const std::string mood = end.isNil() ? settings.get(Key("moodBefore")).asString() : moodOf(end);
+    setMusicMood(mood);
+    const Value reset = settings.get(Key("resetEmotionsOnFinish"));
+    const std::string whom = reset.isString() ? reset.asString() : "default";
+    if (whom == "none")
+        return;
+    if (whom == "default") {
+        for (const char* staff : {"hero", "cleaner", "entertainer"})
+            clearEmotion(resolveValue(staff));
+    } else if (whom == "all") {
+        for (const auto& [key, actor] : *tree.actors())
+            clearEmotion(actor);
+    } else if (Node* named = getSpriteExt(whom)) {
+        clearEmotion(named->shared_from_this());
+    }
 }
 
 Value CruLevel::fireTrigger(const std::string& trigger, const RecordPtr& data) {

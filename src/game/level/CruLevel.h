@@ -73,6 +73,14 @@ public:
     /// A character of a type (`base`), built from a full copy of the default type with its type and the
     /// descriptor merged in, and added to the room under the descriptor's `name`, else its `base`.
     Object* createCharacter(const Record& desc) override;
+    /// A story starts: the music takes its start mood. It ends: the music takes its end mood, or the one from
+    /// before, and the emotions it asks for are cleared.
+    void onTreeStarted(TaskTree& tree) override;
+    void onTreeFinished(TaskTree& tree) override;
+
+    /// Plays the level's track in a mood ("" the plain one).
+    void setMusicMood(const std::string& mood, bool quickFade = true);
+    const std::string& musicMood() const { return musicMood_; }
 
     /// The hint manager's and the profile's services for the hint chains and the wrappers.
     HintServices hints;
@@ -100,6 +108,7 @@ private:
     bool shiftRunning_ = false;
     bool shiftStarted_ = false;
     int storyDepth_ = 0;
+    std::string musicMood_;
 };
 
 } // namespace crumb
