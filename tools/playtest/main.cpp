@@ -4,6 +4,7 @@
 
 #include "DumpCommand.h"
 #include "FormatCommand.h"
+#include "LintCommand.h"
 #include "RigOptions.h"
 #include "SheetCommand.h"
 
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
     format->add_option("FILE", sceneFiles, "scene files to rewrite in place")->required();
     addRigOptions(*format, options);
 
+    CLI::App* lintCommand = addLintCommand(app, options);
+
     SheetRequest sheetRequest;
     CLI::App* sheet = addSheetCommand(app, options, sheetRequest);
 
@@ -38,6 +41,8 @@ int main(int argc, char** argv) {
         options.data = defaultDataFolder();
     if (*sheet)
         return drawSheet(options, sheetRequest);
+    if (*lintCommand)
+        return lint(options);
     if (*dump) {
         if (dumpName.empty() == dumpFile.empty()) {
             std::cerr << "dump: give --file PATH or --global NAME\n";

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# playtest lint: the game's own data is clean, and a broken copy of it is reported line by line.
+set -euo pipefail
+rig="$1"; data="$2"; work="$3"
+rm -rf "$work"; mkdir -p "$work"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+"$rig" lint --data "$data" > "$work/clean.txt" || fail "lint of the game's data exited $?: $(cat "$work/clean.txt")"
+
+cp -r "$data" "$work/data"
+cat >> "$work/data/script/resources/splash.desc" <<'DESC'
+resourceList.splash.BROKEN = { class = "Image", file = "art/splash/nowhere.svg", textId = "NO_SUCH_TEXT" }
+resourceList.splash.ODD = { class = "Picture", file = "art/splash/splash.svg" }
+DESC
+if "$rig" lint --data "$work/data" > "$work/broken.txt"; then fail "lint passed broken data"; fi
+grep -q '"where":"BROKEN:splash","what":"no file art/splash/nowhere.svg"' "$work/broken.txt" || fail "missing file not reported"
+grep -q '"what":"no text NO_SUCH_TEXT"' "$work/broken.txt" || fail "missing text not reported"
+grep -q "unknown class 'Picture'" "$work/broken.txt" || fail "unknown class not reported"
+echo "lint: 3 faults found as expected"
