@@ -3,6 +3,7 @@
 #include "game/Modules.h"
 #include "game/level/CruLevel.h"
 #include "game/objects/Character.h"
+#include "game/objects/CruCharacter.h"
 #include "game/tasks/Task.h"
 #include "game/tasks/WalkToTask.h"
 
@@ -16,6 +17,7 @@ Game::Game(Log& log, Options options)
     SpriteExt::bind(engine_.classes());
     LevelObject::bind(engine_.classes());
     Character::bind(engine_.classes());
+    CruCharacter::bind(engine_.classes());
     WalkToTask::bind(engine_.classes());
     registerMainModule(engine_);
 }

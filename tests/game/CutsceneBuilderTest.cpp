@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "game/level/CruLevel.h"
 #include "game/objects/Character.h"
+#include "game/objects/CruCharacter.h"
 #include "game/tasks/TaskSystem.h"
 
 namespace crumb {
@@ -17,6 +18,7 @@ struct CutsceneBuilderTest : ::testing::Test {
         SpriteExt::bind(engine.classes());
         LevelObject::bind(engine.classes());
         Character::bind(engine.classes());
+        CruCharacter::bind(engine.classes());
         auto types = Record::make({{"default", Record::make({{"class", "CruCharacter"}, {"walkSpeed", 292}})},
                                    {"grandpa", Record::make({{"walkSpeed", 200}})}});
         level = std::dynamic_pointer_cast<CruLevel>(

@@ -8,6 +8,7 @@
 #include "game/level/CruLevel.h"
 #include "game/level/LevelLoader.h"
 #include "game/objects/Character.h"
+#include "game/objects/CruCharacter.h"
 #include "game/tasks/Task.h"
 
 namespace crumb {
@@ -33,6 +34,7 @@ struct LevelLoaderTest : ::testing::Test {
         SpriteExt::bind(engine.classes());
         LevelObject::bind(engine.classes());
         Character::bind(engine.classes());
+        CruCharacter::bind(engine.classes());
         engine.env().setGlobal("levelDesc", Record::make({{"values", Record::make({{"startMood", 3}})}}));
     }
     ~LevelLoaderTest() override { std::filesystem::remove_all(root); }

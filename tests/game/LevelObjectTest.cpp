@@ -4,6 +4,7 @@
 #include "game/level/CruLevel.h"
 #include "game/objects/AnimationPlay.h"
 #include "game/objects/Character.h"
+#include "game/objects/CruCharacter.h"
 #include "game/tasks/Task.h"
 
 namespace crumb {
@@ -40,6 +41,7 @@ struct LevelObjectTest : ::testing::Test {
         SpriteExt::bind(engine.classes());
         LevelObject::bind(engine.classes());
         Character::bind(engine.classes());
+        CruCharacter::bind(engine.classes());
         level = std::dynamic_pointer_cast<CruLevel>(engine.build(
             Record{{"class", "CruLevel"},
                    {"heroId", "nolla"},

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "game/level/CruLevel.h"
 #include "game/objects/Character.h"
+#include "game/objects/CruCharacter.h"
 #include "game/tasks/WalkToTask.h"
 
 namespace crumb {
@@ -16,6 +17,7 @@ struct WalkToTaskTest : ::testing::Test {
         SpriteExt::bind(engine.classes());
         LevelObject::bind(engine.classes());
         Character::bind(engine.classes());
+        CruCharacter::bind(engine.classes());
         auto table = Record::make({{"x", 400}, {"y", 300}, {"width", 100}, {"height", 100}});
         level = std::dynamic_pointer_cast<CruLevel>(
             engine.build(Record{{"class", "CruLevel"}, {"room", Record::make({{"blocked", Record::list({table})}})}}));

@@ -14,8 +14,6 @@ void Character::bind(Classes& classes) {
         .field("walkSpeed", &Character::walkSpeed)
         .field("walkFrameDistanceHor", &Character::walkFrameDistanceHor)
         .getter("isWorkActive", [](const Character& c) { return c.isWorkActive(); });
-    // The characters of the balance tables are built as CruCharacters.
-    classes.host<Character>("CruCharacter", "Character");
     auto& info = *classes.getClass("Character");
     info.setAccessors(
         "direction", [](const Object& o) { return Value(dynamic_cast<const Character&>(o).direction_); },
