@@ -209,7 +209,9 @@ double SpriteExt::calcValue(std::string_view valueName, double fallback) const {
     const CruLevel* l = level();
     if (!l)
         return fallback;
-    return l->tuning().forOwner(std::make_shared<Record>(fields())).calc(valueName, fallback);
+    // The sprite's own fields, seen without copying them: the view lives only for this call.
+    const RecordPtr own(RecordPtr(), const_cast<Record*>(&fields()));
+    return l->tuning().forOwner(own).calc(valueName, fallback);
 }
 
 void SpriteExt::addTasks(const RecordPtr& descOrList) {
