@@ -26,16 +26,15 @@ struct TaskClassesTest : ::testing::Test {
         Character::bind(engine.classes());
         bindTaskClasses(engine.classes());
         DiaryTask::bind(engine.classes(), diary);
-        // A picture of four frames whose "SPIN" plays them all.
-        engine.env().setGlobal(
-            "resourceList",
-            Record::make(
-                {{"room",
-                  Record::make({{"wheel", Record::make({{"class", "Image"},
-                                                        {"file", "wheel.svg"},
-                                                        {"columns", 4},
-                                                        {"animations",
-                                                         Record::make({{"SPIN", Record::list({0, 1, 2, 3})}})}})}})}}));
+        // A picture of four frames whose "SPIN" plays them all, and two tunes.
+        auto wheelImage = Record::make({{"class", "Image"},
+                                        {"file", "wheel.svg"},
+                                        {"columns", 4},
+                                        {"animations", Record::make({{"SPIN", Record::list({0, 1, 2, 3})}})}});
+        auto tunes = Record::make({{"GAME", Record::make({{"class", "Music"}, {"file", "game.ogg"}})},
+                                   {"STING1", Record::make({{"class", "Music"}, {"file", "sting.ogg"}})}});
+        engine.env().setGlobal("resourceList",
+                               Record::make({{"room", Record::make({{"wheel", wheelImage}})}, {"music", tunes}}));
         level = std::dynamic_pointer_cast<CruLevel>(engine.build(Record{{"class", "CruLevel"}}));
         nolla = dynamic_cast<Character*>(
             level->gameLayer()
@@ -77,12 +76,12 @@ struct TaskClassesTest : ::testing::Test {
     std::vector<std::string> diary;
 };
 
-// A task that lasts `ms` ends in the frame that reaches it, or in the next one.
+// A task that lasts `ms` ends in the frame that reaches it, or in the next one (frames of 100 ms).
 #define EXPECT_LASTS(lastedMs, ms)                                                                                     \
     do {                                                                                                               \
         const Millis got = (lastedMs);                                                                                 \
         EXPECT_GE(got, (ms));                                                                                          \
-        EXPECT_LE(got, (ms) + 200);                                                                                    \
+        EXPECT_LE(got, (ms) + 100);                                                                                    \
     } while (false)
 
 TEST_F(TaskClassesTest, StoryTasksWaitForTheBarsUnlessToldNotTo) {
@@ -99,7 +98,7 @@ TEST_F(TaskClassesTest, StoryTasksWaitForTheBarsUnlessToldNotTo) {
     for (const Case& c : cases) {
         const Millis got = lasted(c.desc);
         EXPECT_GE(got, c.runs) << c.desc.get(Key("class")).asString();
-        EXPECT_LE(got, c.runs + 200) << c.desc.get(Key("class")).asString();
+        EXPECT_LE(got, c.runs + 100) << c.desc.get(Key("class")).asString();
     }
 }
 
@@ -153,14 +152,30 @@ TEST_F(TaskClassesTest, CallTaskCallsAMethodOfItsObjectWithTheParamsAndNamesWhat
     level->tasks().addTask(Record{{"class", "CallTask"}, {"func", "ring"}});
     run(100);
     EXPECT_EQ(globalCalls, 1) << "a name that the object lacks is looked up among the globals";
+}
 
-    auto task = level->tasks().build(Record{{"class", "CallTask"}, {"actor", "nolla"}, {"call", "nothingByThisName"}});
-    task->setActor(nolla);
-    try {
-        task->start();
-        FAIL() << "an uncallable name must stop the task";
-    } catch (const ScriptError& e) {
-        EXPECT_NE(std::string(e.what()).find("Uncallable in CallTask: nothingByThisName"), std::string::npos);
+TEST_F(TaskClassesTest, TasksThatCannotDoTheirWorkSayWhy) {
+    struct Case {
+        Record desc;
+        Object* actor;
+        const char* message;
+    };
+    const Case cases[] = {
+        {Record{{"class", "CallTask"}, {"call", "nothingByThisName"}}, nolla,
+         "Uncallable in CallTask: nothingByThisName"},
+        {Record{{"class", "SetTask"}, {"visible", false}}, nullptr, "Must provide an actor"},
+        {Record{{"class", "PlaySoundTask"}}, wheel, "Need to add sound"},
+        {Record{{"class", "LoopSoundTask"}}, wheel, "Need to add sound"},
+    };
+    for (const Case& c : cases) {
+        auto task = level->tasks().build(c.desc);
+        task->setActor(c.actor);
+        try {
+            task->start();
+            ADD_FAILURE() << c.message << ": the task went on";
+        } catch (const ScriptError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
     }
 }
 
@@ -331,14 +346,30 @@ TEST_F(TaskClassesTest, TheActorsLookAndTheRemovalOfAnObject) {
     level->tasks().addTasks(Record::list({
         Record::make({{"class", "EmotionTask"}, {"actor", "nolla"}, {"emotion", "happy"}}),
         Record::make({{"class", "DirectionTask"}, {"actor", "nolla"}, {"direction", "left"}}),
+        Record::make({{"class", "BaseAnimationTask"}, {"actor", "nolla"}, {"baseAnimation", "CUSTOMER-YUP"}}),
         Record::make({{"class", "RemoveTask"}, {"actor", "wheel"}}),
         Record::make({{"class", "RemoveTask"}, {"actor", "nobodyOfThatName"}}),
     }));
     run(200);
     EXPECT_EQ(nolla->emotion(), "happy");
     EXPECT_EQ(nolla->direction(), "left");
+    EXPECT_EQ(nolla->baseAnimation(), "CUSTOMER-YUP");
     EXPECT_EQ(level->getSpriteExt("wheel"), nullptr);
     EXPECT_NE(level->getSpriteExt("nolla"), nullptr);
+}
+
+TEST_F(TaskClassesTest, MusicTakesTheLevelsTrackAndMoodWhenTheTaskGivesNone) {
+    level->set("music", "GAME");
+    level->set("musicMood", "HAPPY");
+    level->tasks().addTask(Record{{"class", "PlayMusicTask"}});
+    run(100);
+    EXPECT_EQ(engine.sound().musicTrack(), "GAME");
+    EXPECT_EQ(engine.sound().musicMood(), "HAPPY");
+    level->tasks().addTask(
+        Record{{"class", "PlayMusicTask"}, {"music", "STING1"}, {"mood", "SAD"}, {"quickFade", false}});
+    run(100);
+    EXPECT_EQ(engine.sound().musicTrack(), "STING1");
+    EXPECT_EQ(engine.sound().musicMood(), "SAD");
 }
 
 } // namespace

@@ -39,10 +39,10 @@ void TriggerTask::init(const Record& desc) {
 }
 
 std::optional<bool> TriggerTask::start() {
-    // The handlers read the task's settings from the trigger's data, and `root` leads back to the task.
+    // The handlers read the task's settings from the trigger's data, and `root` leads back to the task. The task
+    // keeps no `root` of its own: a field that held the task itself would keep it alive for ever.
     auto data = std::make_shared<Record>(desc_);
     data->set(Key("root"), Value(shared_from_this()));
-    set("root", Value(shared_from_this()));
     if (CruLevel* level = levelOf(*this))
         level->fireTrigger(trigger, data);
     return false;
