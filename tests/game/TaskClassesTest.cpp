@@ -152,6 +152,15 @@ TEST_F(TaskClassesTest, CallTaskCallsAMethodOfItsObjectWithTheParamsAndNamesWhat
     level->tasks().addTask(Record{{"class", "CallTask"}, {"func", "ring"}});
     run(100);
     EXPECT_EQ(globalCalls, 1) << "a name that the object lacks is looked up among the globals";
+
+    self = nullptr;
+    level->tasks().addTask(
+        Record{{"class", "CallTask"}, {"actor", "nolla"}, {"func", Value(Function::make("step", [&](Object* o, Args) {
+                                                               self = o;
+                                                               return Value();
+                                                           }))}});
+    run(100);
+    EXPECT_EQ(self, nolla) << "a function value is called with the actor when no object is given";
 }
 
 TEST_F(TaskClassesTest, TasksThatCannotDoTheirWorkSayWhy) {
@@ -184,7 +193,15 @@ TEST_F(TaskClassesTest, PositionTaskPlacesAtOnceOrMovesAlongItsEaseAndEndsOnTheT
         Value ease;
         double atQuarter; ///< the fraction of the way covered after a quarter of the time
     };
-    const Case cases[] = {{"easeOut", rcurve(0.25)}, {"easeIn", jcurve(0.25)}, {"wobbly", 0.25}, {Value(), 0.25}};
+    const Value cube = Function::make("cube", [](Object*, Args args) {
+        const double f = args[0].asNumber();
+        return Value(f * f * f);
+    });
+    const Case cases[] = {{"easeOut", rcurve(0.25)},
+                          {"easeIn", jcurve(0.25)},
+                          {"wobbly", 0.25},
+                          {Value(), 0.25},
+                          {cube, 0.25 * 0.25 * 0.25}};
     for (const Case& c : cases) {
         nolla->x = 0;
         nolla->y = 0;
