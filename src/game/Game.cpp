@@ -5,6 +5,7 @@
 #include "game/objects/Character.h"
 #include "game/objects/CruCharacter.h"
 #include "game/tasks/Task.h"
+#include "game/tasks/TaskClasses.h"
 #include "game/tasks/WalkToTask.h"
 
 namespace crumb {
@@ -19,6 +20,7 @@ Game::Game(Log& log, Options options)
     Character::bind(engine_.classes());
     CruCharacter::bind(engine_.classes());
     WalkToTask::bind(engine_.classes());
+    bindTaskClasses(engine_.classes());
     registerMainModule(engine_);
 }
 

@@ -1,0 +1,37 @@
+#include "game/tasks/TaskClasses.h"
+
+#include "game/tasks/FadeScreenTask.h"
+#include "game/tasks/LookTasks.h"
+#include "game/tasks/OverheadTasks.h"
+#include "game/tasks/PlayAnimationTask.h"
+#include "game/tasks/PositionTask.h"
+#include "game/tasks/SceneTasks.h"
+#include "game/tasks/SoundTasks.h"
+#include "game/tasks/StoryTasks.h"
+
+namespace crumb {
+
+void bindTaskClasses(Classes& classes) {
+    StartStoryTask::bind(classes);
+    EndStoryTask::bind(classes);
+    RemoveTask::bind(classes);
+    TriggerTask::bind(classes);
+    SetTask::bind(classes);
+    CallTask::bind(classes);
+    PlaySoundTask::bind(classes);
+    LoopSoundTask::bind(classes);
+    StopLoopSoundTask::bind(classes);
+    PlayMusicTask::bind(classes);
+    FadeMusicTask::bind(classes);
+    PositionTask::bind(classes);
+    EmotionTask::bind(classes);
+    DirectionTask::bind(classes);
+    BaseAnimationTask::bind(classes);
+    PlayDefaultAnimationTask::bind(classes);
+    PlayAnimationTask::bind(classes);
+    OverheadTask::bind(classes);
+    RemoveOverheadTask::bind(classes);
+    FadeScreenTask::bind(classes);
+}
+
+} // namespace crumb
