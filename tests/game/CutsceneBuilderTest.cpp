@@ -5,6 +5,7 @@
 #include "game/level/CruLevel.h"
 #include "game/objects/Character.h"
 #include "game/objects/CruCharacter.h"
+#include "game/tasks/TaskClasses.h"
 #include "game/tasks/TaskSystem.h"
 
 namespace crumb {
@@ -144,6 +145,19 @@ TEST_F(CutsceneBuilderTest, AStorySetsItsMoodsAndClearsTheEmotionsItAsksFor) {
         EXPECT_EQ(nolla->emotion().empty(), c.heroCleared);
         EXPECT_EQ(grandpa->emotion().empty(), c.grandpaCleared);
     }
+}
+
+TEST_F(CutsceneBuilderTest, ATriggerTaskThatStartsAStoryLastsUntilItEnds) {
+    bindTaskClasses(engine.classes());
+    scene(Record::make(), Record::list({3}));
+    TaskTree& outer = level->tasks().newAnimation("outer");
+    outer.root()
+        .add(Record{{"class", "TriggerTask"}, {"trigger", "animation"}, {"name", "scene"}})
+        .atEnd(Record{{"class", "DiaryTask"}, {"comment", "after"}});
+    run(2);
+    EXPECT_EQ(diary, std::vector<std::string>{"+3"}) << "the inner story runs; what follows the trigger waits";
+    run(4);
+    EXPECT_EQ(diary, (std::vector<std::string>{"+3", "-3", "+after", "-after"}));
 }
 
 TEST_F(CutsceneBuilderTest, AStoryWithoutAnEntryIsNothingAndAnEmptyIdIsLogged) {

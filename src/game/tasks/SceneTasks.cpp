@@ -45,7 +45,12 @@ std::optional<bool> TriggerTask::start() {
     data->set(Key("root"), Value(shared_from_this()));
     if (CruLevel* level = levelOf(*this))
         level->fireTrigger(trigger, data);
-    return false;
+    story_ = system().takeTriggeredStory();
+    return story_ != nullptr;
+}
+
+bool TriggerTask::update(Millis) {
+    return !story_ || *story_;
 }
 
 void SetTask::bind(Classes& classes) {

@@ -18,12 +18,16 @@ class TriggerTask : public Task {
 public:
     static void bind(Classes& classes);
     void init(const Record& desc) override;
+    /// Fires the trigger. When it started a story, the task lasts until that story has ended: a lost day does not
+    /// close before its memory moment.
     std::optional<bool> start() override;
+    bool update(Millis dt) override;
 
     std::string trigger;
 
 private:
     Record desc_;
+    std::shared_ptr<const bool> story_;
 };
 
 /// Copies settings onto the actor: first its own plain keys, then those of `values` (a record, or record text),
