@@ -4,6 +4,7 @@
 #include "game/level/CruLevel.h"
 #include "game/objects/Character.h"
 #include "game/objects/CruCharacter.h"
+#include "game/tasks/TaskClasses.h"
 #include "game/tasks/WalkToTask.h"
 
 namespace crumb {
@@ -13,6 +14,7 @@ struct WalkToTaskTest : ::testing::Test {
     WalkToTaskTest() {
         Task::bind(engine.classes());
         WalkToTask::bind(engine.classes());
+        bindTaskClasses(engine.classes());
         CruLevel::bind(engine.classes());
         SpriteExt::bind(engine.classes());
         LevelObject::bind(engine.classes());
@@ -63,6 +65,42 @@ TEST_F(WalkToTaskTest, ASkippedWalkStandsAtItsEndAndOneWithNowhereToGoEndsAtOnce
     EXPECT_NEAR(nolla->x, 100, 1e-6);
     EXPECT_NEAR(nolla->y, 600, 1e-6);
     EXPECT_FALSE(nolla->walking());
+}
+
+TEST_F(WalkToTaskTest, AnAssistantWalksBackToItsPostAndOthersAreToldTheyHaveNone) {
+    nolla->waitPosition = Point{120, 500};
+    level->tasks().addTask(Record{{"class", "WalkToStationaryPositionTask"}, {"actor", "nolla"}});
+    run(3000);
+    EXPECT_NEAR(nolla->x, 120, 1e-6);
+    EXPECT_NEAR(nolla->y, 500, 1e-6);
+    nolla->waitPosition.reset();
+    level->tasks().addTask(Record{{"class", "WalkToStationaryPositionTask"}, {"actor", "nolla"}});
+    run(40);
+    ASSERT_EQ(engine.errors().size(), 1u);
+    EXPECT_NE(engine.errors()[0].find("nolla : is not a stationary character"), std::string::npos);
+}
+
+TEST_F(WalkToTaskTest, ACharacterTheStoryMadeWalksOutAndLeavesOneOfTheRoomStays) {
+    level->gameLayer().newChild(Record{{"class", "Character"},
+                                       {"name", "visitor"},
+                                       {"x", 300},
+                                       {"y", 500},
+                                       {"walkSpeed", 400},
+                                       {"createdInAnimation", true}});
+    auto walkOut = [&](const char* who) {
+        auto& story = level->tasks().newAnimation("story");
+        story.root().add(Record{{"class", "UpgradesWalkToTask"},
+                                {"actor", who},
+                                {"target", Record::make({{"x", 600}, {"y", 500}})},
+                                {"exitPosition", Record::make({{"x", -50}, {"y", 665}})}});
+        run(4000);
+        engine.endFrame();
+    };
+    walkOut("nolla");
+    EXPECT_NEAR(nolla->x, 600, 1e-6);
+    EXPECT_NE(level->getSpriteExt("nolla"), nullptr);
+    walkOut("visitor");
+    EXPECT_EQ(level->getSpriteExt("visitor"), nullptr) << "it walked out and went";
 }
 
 } // namespace

@@ -12,6 +12,36 @@ void WalkToTask::bind(Classes& classes) {
         .field("playDefaultOnFinish", &WalkToTask::playDefaultOnFinish)
         .field("directionOnFinish", &WalkToTask::directionOnFinish)
         .field("newAnimationWalkSpeed", &WalkToTask::newAnimationWalkSpeed);
+    WalkToStationaryPositionTask::bind(classes);
+    UpgradesWalkToTask::bind(classes);
+}
+
+void WalkToStationaryPositionTask::bind(Classes& classes) {
+    classes.derive<WalkToStationaryPositionTask>("WalkToStationaryPositionTask", "WalkToTask");
+}
+
+std::optional<bool> WalkToStationaryPositionTask::start() {
+    auto* walker = dynamic_cast<Character*>(actor());
+    check(walker && walker->waitPosition,
+          (walker ? walker->name : actorName().asString()) + " : is not a stationary character");
+    target = toValue(*walker->waitPosition);
+    playDefaultOnFinish = true;
+    return WalkToTask::start();
+}
+
+void UpgradesWalkToTask::bind(Classes& classes) {
+    classes.derive<UpgradesWalkToTask>("UpgradesWalkToTask", "WalkToTask")
+        .field("exitPosition", &UpgradesWalkToTask::exitPosition);
+}
+
+std::optional<bool> UpgradesWalkToTask::start() {
+    auto* walker = dynamic_cast<Character*>(actor());
+    if (walker && walker->get("createdInAnimation").truthy()) {
+        target = toValue(exitPosition);
+        // Queued on the character's own queue, which a story holds back: it goes once the walk out is over.
+        system().addTask(Record{{"class", "RemoveTask"}, {"actor", walker->shared_from_this()}});
+    }
+    return WalkToTask::start();
 }
 
 std::optional<Point> WalkToTask::destination() const {

@@ -29,4 +29,21 @@ protected:
     std::optional<Point> destination() const;
 };
 
+/// An assistant walks back to its post (`waitPosition`) and plays its default animation there.
+class WalkToStationaryPositionTask : public WalkToTask {
+public:
+    static void bind(Classes& classes);
+    std::optional<bool> start() override;
+};
+
+/// One description for a character the room may or may not have: one of the room walks to `target`; one that the
+/// story had to make walks out to `exitPosition` and then leaves the level.
+class UpgradesWalkToTask : public WalkToTask {
+public:
+    static void bind(Classes& classes);
+    std::optional<bool> start() override;
+
+    Point exitPosition;
+};
+
 } // namespace crumb
