@@ -4,6 +4,7 @@
 #include "game/level/CruLevel.h"
 #include "game/objects/Character.h"
 #include "game/objects/CruCharacter.h"
+#include "game/objects/Table.h"
 #include "game/tasks/Task.h"
 #include "game/tasks/TaskClasses.h"
 #include "game/tasks/WalkToTask.h"
@@ -19,6 +20,7 @@ Game::Game(Log& log, Options options)
     LevelObject::bind(engine_.classes());
     Character::bind(engine_.classes());
     CruCharacter::bind(engine_.classes());
+    Table::bind(engine_.classes());
     WalkToTask::bind(engine_.classes());
     bindTaskClasses(engine_.classes());
     registerMainModule(engine_);

@@ -1,5 +1,7 @@
 #include "game/objects/Character.h"
 
+#include <array>
+
 #include "framework/Classes.h"
 #include "game/level/CruLevel.h"
 
@@ -37,7 +39,18 @@ void Character::setEmotion(const std::string& emotion) {
         p->emotion = emotion;
 }
 
+void Character::setSitting(bool seated) {
+    sitting_ = seated;
+    if (Puppet* p = puppet())
+        p->setSitting(seated);
+}
+
 void Character::walkTo(Point target) {
+    // Walking stands a seated character up first.
+    if (sitting_)
+        if (auto* station = dynamic_cast<LevelObject*>(get("station").object().get()))
+            station->callOperation("standUp", std::array<Value, 1>{shared_from_this()});
+    setSitting(false);
     CruLevel* l = level();
     const Point from{x, y};
     Path path = l ? l->walk(from, target) : Path{PathPoint{from.x, from.y, {}}, PathPoint{target.x, target.y, {}}};

@@ -26,6 +26,9 @@ public:
     const std::string& direction() const { return direction_; }
     void setDirection(const std::string& direction);
     void setEmotion(const std::string& emotion);
+    /// Seated, the figure sits and what lies below the table top is not drawn.
+    void setSitting(bool seated);
+    bool sitting() const { return sitting_; }
     const std::string& emotion() const { return emotion_; }
 
     void update(Millis dt) override;
@@ -45,6 +48,7 @@ private:
     std::optional<WalkPath> walk_;
     std::string direction_ = "down";
     std::string emotion_;
+    bool sitting_ = false;
 };
 
 } // namespace crumb

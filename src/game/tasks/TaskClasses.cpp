@@ -6,6 +6,7 @@
 #include "game/tasks/PlayAnimationTask.h"
 #include "game/tasks/PositionTask.h"
 #include "game/tasks/SceneTasks.h"
+#include "game/tasks/SeatTasks.h"
 #include "game/tasks/SoundTasks.h"
 #include "game/tasks/StoryTasks.h"
 
@@ -32,6 +33,8 @@ void bindTaskClasses(Classes& classes) {
     OverheadTask::bind(classes);
     RemoveOverheadTask::bind(classes);
     FadeScreenTask::bind(classes);
+    SitTask::bind(classes);
+    StandUpTask::bind(classes);
 }
 
 } // namespace crumb
