@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/GameClasses.h"
+
 #include "TaskDiary.h"
 #include "engine/Engine.h"
 #include "game/level/CruLevel.h"
@@ -13,13 +15,8 @@ namespace {
 
 struct CutsceneBuilderTest : ::testing::Test {
     CutsceneBuilderTest() {
-        Task::bind(engine.classes());
+        bindGameClasses(engine.classes());
         DiaryTask::bind(engine.classes(), diary);
-        CruLevel::bind(engine.classes());
-        SpriteExt::bind(engine.classes());
-        LevelObject::bind(engine.classes());
-        Character::bind(engine.classes());
-        CruCharacter::bind(engine.classes());
         auto types = Record::make({{"default", Record::make({{"class", "CruCharacter"}, {"walkSpeed", 292}})},
                                    {"grandpa", Record::make({{"walkSpeed", 200}})}});
         level = std::dynamic_pointer_cast<CruLevel>(
@@ -148,7 +145,6 @@ TEST_F(CutsceneBuilderTest, AStorySetsItsMoodsAndClearsTheEmotionsItAsksFor) {
 }
 
 TEST_F(CutsceneBuilderTest, ATriggerTaskThatStartsAStoryLastsUntilItEnds) {
-    bindTaskClasses(engine.classes());
     scene(Record::make(), Record::list({3}));
     TaskTree& outer = level->tasks().newAnimation("outer");
     outer.root()

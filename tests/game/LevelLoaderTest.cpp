@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/GameClasses.h"
+
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -29,12 +31,7 @@ struct LevelLoaderTest : ::testing::Test {
                 fence = { class = "Object", withoutUpgrade = "rake" },
             })");
         write("script/shifts/shift1_4.desc", "levelDesc.name = \"shift1_4\"");
-        Task::bind(engine.classes());
-        CruLevel::bind(engine.classes());
-        SpriteExt::bind(engine.classes());
-        LevelObject::bind(engine.classes());
-        Character::bind(engine.classes());
-        CruCharacter::bind(engine.classes());
+        bindGameClasses(engine.classes());
         engine.env().setGlobal("levelDesc", Record::make({{"values", Record::make({{"startMood", 3}})}}));
     }
     ~LevelLoaderTest() override { std::filesystem::remove_all(root); }

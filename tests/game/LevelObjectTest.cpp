@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/GameClasses.h"
+
 #include "engine/Engine.h"
 #include "game/level/CruLevel.h"
 #include "game/objects/AnimationPlay.h"
@@ -36,12 +38,7 @@ TEST(AnimationPlayTest, CyclesCountAndARepeatingPlayNeverCountsAsCycling) {
 
 struct LevelObjectTest : ::testing::Test {
     LevelObjectTest() {
-        Task::bind(engine.classes());
-        CruLevel::bind(engine.classes());
-        SpriteExt::bind(engine.classes());
-        LevelObject::bind(engine.classes());
-        Character::bind(engine.classes());
-        CruCharacter::bind(engine.classes());
+        bindGameClasses(engine.classes());
         level = std::dynamic_pointer_cast<CruLevel>(engine.build(
             Record{{"class", "CruLevel"},
                    {"heroId", "nolla"},

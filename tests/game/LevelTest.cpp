@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/GameClasses.h"
+
 #include "engine/Engine.h"
 #include "framework/Function.h"
 #include "game/level/CruLevel.h"
@@ -27,10 +29,7 @@ TEST(TimelineTest, EachRecordWaitsItsDelayAfterTheOneBefore) {
 }
 
 struct LevelTest : ::testing::Test {
-    LevelTest() {
-        Task::bind(engine.classes());
-        CruLevel::bind(engine.classes());
-    }
+    LevelTest() { bindGameClasses(engine.classes()); }
     std::shared_ptr<CruLevel> level(Record desc) {
         desc.set("class", "CruLevel");
         return std::dynamic_pointer_cast<CruLevel>(engine.build(desc));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/GameClasses.h"
+
 #include "engine/Engine.h"
 #include "game/level/CruLevel.h"
 #include "game/objects/CruCharacter.h"
@@ -12,15 +14,7 @@ namespace {
 
 struct SeatingTest : ::testing::Test {
     SeatingTest() {
-        Task::bind(engine.classes());
-        WalkToTask::bind(engine.classes());
-        bindTaskClasses(engine.classes());
-        CruLevel::bind(engine.classes());
-        SpriteExt::bind(engine.classes());
-        LevelObject::bind(engine.classes());
-        Character::bind(engine.classes());
-        CruCharacter::bind(engine.classes());
-        Table::bind(engine.classes());
+        bindGameClasses(engine.classes());
         level = std::dynamic_pointer_cast<CruLevel>(engine.build(Record{{"class", "CruLevel"}}));
         auto chairs = Record::list({Record::make({{"x", 360}, {"y", 420}, {"direction", "right"}}),
                                     Record::make({{"x", 480}, {"y", 420}, {"direction", "left"}})});

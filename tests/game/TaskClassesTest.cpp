@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/GameClasses.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -19,12 +21,7 @@ namespace {
 
 struct TaskClassesTest : ::testing::Test {
     TaskClassesTest() {
-        Task::bind(engine.classes());
-        CruLevel::bind(engine.classes());
-        SpriteExt::bind(engine.classes());
-        LevelObject::bind(engine.classes());
-        Character::bind(engine.classes());
-        bindTaskClasses(engine.classes());
+        bindGameClasses(engine.classes());
         DiaryTask::bind(engine.classes(), diary);
         // A picture of four frames whose "SPIN" plays them all, and two tunes.
         auto wheelImage = Record::make({{"class", "Image"},

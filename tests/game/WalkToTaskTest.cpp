@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/GameClasses.h"
+
 #include "engine/Engine.h"
 #include "game/level/CruLevel.h"
 #include "game/objects/Character.h"
@@ -12,14 +14,7 @@ namespace {
 
 struct WalkToTaskTest : ::testing::Test {
     WalkToTaskTest() {
-        Task::bind(engine.classes());
-        WalkToTask::bind(engine.classes());
-        bindTaskClasses(engine.classes());
-        CruLevel::bind(engine.classes());
-        SpriteExt::bind(engine.classes());
-        LevelObject::bind(engine.classes());
-        Character::bind(engine.classes());
-        CruCharacter::bind(engine.classes());
+        bindGameClasses(engine.classes());
         auto table = Record::make({{"x", 400}, {"y", 300}, {"width", 100}, {"height", 100}});
         level = std::dynamic_pointer_cast<CruLevel>(
             engine.build(Record{{"class", "CruLevel"}, {"room", Record::make({{"blocked", Record::list({table})}})}}));
