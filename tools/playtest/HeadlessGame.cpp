@@ -10,8 +10,6 @@ HeadlessGame::HeadlessGame(Log& log, const RigOptions& options, std::uint64_t se
     devices.text = &text_;
     devices.audio = &audio_;
     engine().setDevices(devices);
-    for (const char* component : {"GameWindow", "Renderer", "SoundManager"})
-        game_.startup().add(component, [](const Record&) {});
 }
 
 } // namespace crumb::playtest

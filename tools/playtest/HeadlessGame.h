@@ -12,7 +12,7 @@
 namespace crumb::playtest {
 
 /// The real game without a window: the same start-up, pictures and text measures, no sound, and a canvas in
-/// memory for screenshots. The component list's window and sound device are not opened.
+/// memory for screenshots. The component list's window and sound device are not opened: no one registers them here.
 class HeadlessGame {
 public:
     HeadlessGame(Log& log, const RigOptions& options, std::uint64_t seed = 1);
