@@ -25,14 +25,6 @@ Value rectValue(const std::optional<Rect>& r) {
     return Record::make({{"x", r->x}, {"y", r->y}, {"width", r->width}, {"height", r->height}});
 }
 
-std::optional<Rect> rectFrom(const Value& v) {
-    const Record* r = v.record();
-    if (!r)
-        return std::nullopt;
-    return Rect{r->get(Key("x")).asNumber(), r->get(Key("y")).asNumber(), r->get(Key("width")).asNumber(),
-                r->get(Key("height")).asNumber()};
-}
-
 Value anchorValue(const Node& n, const Anchor& a) {
     return toValue(a.in(n.width, n.height));
 }
@@ -87,7 +79,7 @@ void Node::bind(Classes& classes) {
         });
     accessors<Node>(
         b, "clipRect", [](const Node& n) { return rectValue(n.clipRect); },
-        [](Node& n, const Value& v) { n.clipRect = rectFrom(v); });
+        [](Node& n, const Value& v) { n.clipRect = Rect::from(v); });
     accessors<Node>(
         b, "location",
         [](const Node& n) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 
 #include "framework/Point.h"
+#include "framework/Value.h"
 
 namespace crumb {
 
@@ -22,6 +24,9 @@ struct Rect {
         return {l, t, std::max(0.0, r - l), std::max(0.0, b - t)};
     }
     friend bool operator==(const Rect&, const Rect&) = default;
+
+    /// A rectangle as descriptions write it, `{ x, y, width, height }`; nothing for a value that is no record.
+    static std::optional<Rect> from(const Value& v);
 };
 
 } // namespace crumb

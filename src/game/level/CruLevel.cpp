@@ -47,9 +47,8 @@ void CruLevel::init(const Record& desc) {
     if (const Record* room = desc.get(Key("room")).record())
         if (const Record* blocked = room->get(Key("blocked")).record())
             for (std::size_t i = 1, n = blocked->length(); i <= n; ++i)
-                if (const Record* r = blocked->at(i).record())
-                    floorPlan_.block(Rect{r->get(Key("x")).asNumber(), r->get(Key("y")).asNumber(),
-                                          r->get(Key("width")).asNumber(), r->get(Key("height")).asNumber()});
+                if (auto ground = Rect::from(blocked->at(i)))
+                    floorPlan_.block(*ground);
 }
 
 void CruLevel::onLevelInitialized() {

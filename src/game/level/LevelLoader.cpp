@@ -76,11 +76,8 @@ std::shared_ptr<CruLevel> LevelLoader::load(std::string_view levelFile, const Ha
             if (!built.get(Key("name")).isString() && key.isString())
                 built.set(Key("name"), key.string());
             if (auto made = level->gameLayer().newChild(built); made)
-                if (const Record* footprint = built.get(Key("footprint")).record())
-                    level->floorPlan().setFootprint(made->name, Rect{footprint->get(Key("x")).asNumber(),
-                                                                     footprint->get(Key("y")).asNumber(),
-                                                                     footprint->get(Key("width")).asNumber(),
-                                                                     footprint->get(Key("height")).asNumber()});
+                if (auto footprint = Rect::from(built.get(Key("footprint"))))
+                    level->floorPlan().setFootprint(made->name, *footprint);
         }
 
     engine_.guard("the level's start", [&] { level->call(hooks::onLevelInitialized); });
