@@ -143,6 +143,12 @@ std::shared_ptr<Node> Node::newChild(const Record& desc) {
     return made;
 }
 
+void Node::removeAllChildren() {
+    const auto children = children_; // without an engine, a removal detaches at once
+    for (const auto& child : children)
+        child->removeFromParent();
+}
+
 void Node::removeFromParent() {
     if (removed_)
         return;

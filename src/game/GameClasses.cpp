@@ -1,12 +1,21 @@
 #include "game/GameClasses.h"
 
+#include "game/customers/Customer.h"
+#include "game/customers/CustomerGroup.h"
+#include "game/customers/OrderBalloon.h"
 #include "game/level/CruLevel.h"
+#include "game/objects/CashRegister.h"
 #include "game/objects/Character.h"
+#include "game/objects/Counter.h"
 #include "game/objects/CruCharacter.h"
+#include "game/objects/IngredientButton.h"
+#include "game/objects/Station.h"
 #include "game/objects/Table.h"
+#include "game/tasks/CustomerTasks.h"
 #include "game/tasks/Task.h"
 #include "game/tasks/TaskClasses.h"
 #include "game/tasks/WalkToTask.h"
+#include "game/tasks/WorkTask.h"
 
 namespace crumb {
 
@@ -17,8 +26,21 @@ void bindGameClasses(Classes& classes) {
     LevelObject::bind(classes);
     Character::bind(classes);
     CruCharacter::bind(classes);
+    IngredientButton::bind(classes);
+    Station::bind(classes);
     Table::bind(classes);
+    Counter::bind(classes);
+    CashRegister::bind(classes);
+    Customer::bind(classes);
+    CustomerGroup::bind(classes);
+    OrderBalloon::bind(classes);
     WalkToTask::bind(classes);
+    WorkTask::bind(classes);
+    QueueTask::bind(classes);
+    ExitTask::bind(classes);
+    ExitAllCharactersTask::bind(classes);
+    LeaveStationTask::bind(classes);
+    PlaceCustomerTask::bind(classes);
     bindTaskClasses(classes);
 }
 

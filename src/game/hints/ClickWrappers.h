@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "framework/Record.h"
+
 namespace crumb {
 
 class Object;
@@ -15,6 +17,12 @@ struct HintServices {
     std::function<bool(std::string_view arrowId, bool animated)> removeArrows;
     std::function<void(std::string_view hintId)> setNeverShowHint;
     std::function<void(std::string_view hintId)> removeNeverShowHint;
+    /// Whether the profile may still show the hint.
+    std::function<bool(std::string_view hintId)> mayShowHint;
+    /// A hint bubble (`hintId`, `x`, `y`, `target`, `subject`, `showButton`, ...).
+    std::function<void(const Record& hint)> openHint;
+    /// A pointing arrow (`hintId`, `parent`, `x`, `y`, `type`).
+    std::function<void(const Record& arrow)> placeArrow;
     /// The level's next step of an arrow chain, when the level has one.
     std::function<void(std::string_view arrowId, Object& object)> onArrowRemoved;
 };

@@ -1,12 +1,24 @@
 #include "game/level/CruLevel.h"
 
+#include <charconv>
+
+#include "engine/Animate.h"
 #include "engine/Engine.h"
 #include "framework/Classes.h"
 #include "framework/RecordHelpers.h"
+#include "game/customers/Customer.h"
+#include "game/customers/CustomerGroup.h"
+#include "game/customers/GroupSpawn.h"
+#include "game/customers/ProductChoice.h"
 #include "game/level/LevelHooks.h"
 #include "game/level/PathShaper.h"
 #include "game/objects/Character.h"
+#include "game/objects/CruCharacter.h"
+#include "game/objects/IngredientButton.h"
 #include "game/objects/SpriteExt.h"
+#include "game/objects/Table.h"
+#include "game/tasks/WorkTask.h"
+#include "game/tray/ProductId.h"
 
 namespace crumb {
 
@@ -20,6 +32,13 @@ void CruLevel::bind(Classes& classes) {
         .field("maxTableGroupSize", &CruLevel::maxTableGroupSize)
         .method("handleTrigger", &CruLevel::handleTrigger)
         .method("onLevelInitialized", &CruLevel::onLevelInitialized)
+        .method("spawnCustomerGroup", &CruLevel::spawnCustomerGroup)
+        .method("createOrder", &CruLevel::createOrder)
+        .method("onWorkStart", &CruLevel::onWorkStart)
+        .method("onWorkFinish", &CruLevel::onWorkFinish)
+        .method("onShiftFinish", &CruLevel::onShiftFinish)
+        .method("onShiftFinishEnd", &CruLevel::onShiftFinishEnd)
+        .getter("selectedObject", [](const CruLevel& l) { return l.selected_; })
         .getter("inStoryMode", [](const CruLevel& l) { return l.inStoryMode(); });
 }
 
@@ -42,6 +61,10 @@ void CruLevel::init(const Record& desc) {
     if (const Record* trigger = desc.get(Key("trigger")).record())
         timeline_ = Timeline(*trigger);
     tuning_ = TuningValues(std::make_shared<Record>(desc), tuning_.difficulty());
+    room_ = Room::from(desc.get(Key("room")).record());
+    mergeProducts();
+    if (!get("placeChances").isRecord())
+        set("placeChances", Record::make({{"table", 50}, {"counter", 50}}));
     if (const Record* settings = engine().env().global("pathSettings").record())
         pathSettings_ = PathSettings::from(*settings);
     if (const Record* room = desc.get(Key("room")).record())
@@ -59,6 +82,61 @@ void CruLevel::onLevelInitialized() {
             sprites.push_back(std::static_pointer_cast<SpriteExt>(s->shared_from_this()));
     for (auto& sprite : sprites)
         engine().guard(sprite->name + " onLevelInitialized", [&] { sprite->call(hooks::onLevelInitialized); });
+    seating_.collect(gameLayer());
+    if (maxTableGroupSize == 0)
+        for (const auto& station : seating_.stations())
+            if (auto* table = dynamic_cast<Table*>(station.get()))
+                maxTableGroupSize = std::max(maxTableGroupSize, table->maxOccupants());
+    buildMenu();
+    tray_.setMaxSize(static_cast<int>(tuning_.calcI("maxTraySize", 3)));
+}
+
+void CruLevel::mergeProducts() {
+    Record* settings = get("productSettings").record();
+    const Record* defaults = get("defaultPoductSettings").record();
+    if (!settings || !defaults)
+        return;
+    for (const auto& [key, value] : *settings) {
+        auto merged = copy(*defaults, kEveryLevel);
+        if (const Record* own = value.record())
+            copyInto(merged, *own, kEveryLevel);
+        settings->set(key, merged);
+    }
+}
+
+void CruLevel::buildMenu() {
+    auto addAll = [this](const Record* list, bool keys) {
+        if (!list)
+            return;
+        for (const auto& [key, value] : *list) {
+            const Value id = keys ? (key.isString() ? Value(key.string()) : Value()) : value;
+            if (id.isString())
+                catalogue_.addProduct(id.asString());
+        }
+    };
+    addAll(get("productSettings").record(), true);
+    addAll(get("extraProducts").record(), false);
+    // What the sources of the room give today, and which cooked forms its cookers make.
+    std::set<std::string, std::less<>> given, cooked;
+    for (Node* n = gameLayer().getNext(&gameLayer()); n; n = n->getNext(&gameLayer())) {
+        if (auto* source = dynamic_cast<IngredientButton*>(n))
+            for (const std::string& id : source->listPossibleIngredients())
+                if (!id.empty())
+                    given.insert(id);
+        if (n->get("productAppend").isString())
+            cooked.insert(n->get("productAppend").asString());
+    }
+    auto possible = Record::make();
+    for (const std::string& product : catalogue_.products()) {
+        const bool makeable = canMake(
+            product, [&](std::string_view id) { return given.contains(id); },
+            [&](std::string_view suffix) { return cooked.contains(suffix); });
+        if (makeable && !product.starts_with("#treat-")) {
+            catalogue_.addPossible(product);
+            possible->push_back(product);
+        }
+    }
+    set("possibleProducts", possible);
 }
 
 Path CruLevel::walk(Point from, Point to) {
@@ -169,7 +247,10 @@ Value CruLevel::fireTrigger(const std::string& trigger, const RecordPtr& data) {
 }
 
 void CruLevel::handleTrigger(std::string trigger, RecordPtr meta) {
-    if (trigger == "startShift")
+    if (trigger == "spawn" || trigger == "spawnCustomer") {
+        check(meta != nullptr, "a spawn needs its record");
+        call(hooks::spawnCustomerGroup, meta, meta->get(Key("playSound")));
+    } else if (trigger == "startShift")
         shiftStart();
     else if (trigger == "finishShift")
         shiftFinish();
@@ -184,12 +265,241 @@ void CruLevel::handleTrigger(std::string trigger, RecordPtr meta) {
 }
 
 void CruLevel::shiftStart() {
-    shiftRunning_ = true;
-    shiftStarted_ = true;
+    shift_.start();
 }
 
 void CruLevel::shiftFinish() {
-    shiftRunning_ = false;
+    shift_.finish();
+}
+
+void CruLevel::begin() {
+    auto self = std::static_pointer_cast<CruLevel>(shared_from_this());
+    auto start = Function::make("startShift", [self](Object*, Args) {
+        if (self->autoStartShift)
+            self->shiftStart();
+        return Value();
+    });
+    if (TaskTree* story = tasks_->createAnimation("preShift"))
+        story->root().atEnd(Record{{"class", "CallTask"}, {"func", start}});
+    else if (autoStartShift)
+        shiftStart();
+}
+
+std::pair<int, int> CruLevel::roomAndShift() const {
+    const std::string levelName = get("name").asString();
+    int room = 0, day = 0;
+    if (levelName.starts_with("shift")) {
+        const char* begin = levelName.data() + 5;
+        const char* end = levelName.data() + levelName.size();
+        auto parsed = std::from_chars(begin, end, room);
+        if (parsed.ptr < end && *parsed.ptr == '_')
+            std::from_chars(parsed.ptr + 1, end, day);
+    }
+    return {room, day};
+}
+
+namespace {
+/// The level's target and expert scores: its own `target` and `expert`, else those of `targetScores`.
+std::optional<double> targetOf(const CruLevel& level) {
+    if (level.get("target").isNumber())
+        return level.get("target").asNumber();
+    const auto [room, day] = level.roomAndShift();
+    const Record* scores = level.get("targetScores").record();
+    const Record* rest = scores ? scores->get(Key(static_cast<double>(room))).record() : nullptr;
+    const Record* cell = rest ? rest->get(Key(static_cast<double>(day))).record() : nullptr;
+    if (!cell || !cell->get(Key("target")).isNumber())
+        return std::nullopt;
+    return cell->get(Key("target")).asNumber();
+}
+} // namespace
+
+TaskTree& CruLevel::createPostShiftAnimation() {
+    const auto target = targetOf(*this);
+    const bool storyWanted = !isGamePlayLevel || (target && static_cast<double>(score) >= *target);
+    TaskTree& tree = tasks_->newAnimation("closing");
+    auto self = std::static_pointer_cast<CruLevel>(shared_from_this());
+    auto close = Function::make("closeShift", [self, storyWanted](Object*, Args) {
+        auto finishEnd = Function::make("onShiftFinishEnd", [self](Object*, Args) {
+            self->call(Hook<void()>{"onShiftFinishEnd"});
+            return Value();
+        });
+        if (storyWanted)
+            if (TaskTree* story = self->tasks().createAnimation("postShift")) {
+                story->root().atEnd(Record{{"class", "CallTask"}, {"func", finishEnd}});
+                return Value();
+            }
+        self->call(Hook<void()>{"onShiftFinish"});
+        return Value();
+    });
+    tree.root().atEnd(Record{{"class", "CallTask"}, {"func", close}});
+    return tree;
+}
+
+void CruLevel::onShiftFinish() {
+    finished_ = true;
+}
+
+void CruLevel::onShiftFinishEnd() {
+    finished_ = true;
+}
+
+void CruLevel::endShift() {
+    if (ending_)
+        return;
+    ending_ = true;
+    resetSelectedObject();
+    createPostShiftAnimation();
+}
+
+// Guests.
+
+Character* CruLevel::hero() const {
+    return dynamic_cast<Character*>(getSpriteExt(get("heroId").asString()));
+}
+
+Character* CruLevel::cleaner() const {
+    return dynamic_cast<Character*>(getSpriteExt(get("cleanerId").asString()));
+}
+
+Character* CruLevel::entertainer() const {
+    return dynamic_cast<Character*>(getSpriteExt(get("entertainerId").asString()));
+}
+
+bool CruLevel::entertainerSelected() const {
+    auto* e = dynamic_cast<Entertainer*>(entertainer());
+    return e && e->selected;
+}
+
+std::vector<Character*> CruLevel::characters() const {
+    std::vector<Character*> out;
+    for (Node* n = gameLayer_->getNext(gameLayer_); n; n = n->getNext(gameLayer_))
+        if (auto* c = dynamic_cast<Character*>(n); c && !c->removed())
+            out.push_back(c);
+    return out;
+}
+
+void CruLevel::spawnCustomerGroup(RecordPtr meta, Value) {
+    SpawnLevel spawn;
+    spawn.customerList = get("customerList").recordPtr();
+    spawn.placeChances = get("placeChances").recordPtr();
+    if (const Record* roomDesc = get("room").record())
+        spawn.entrances = roomDesc->get(Key("entrances")).recordPtr();
+    spawn.maxTableGroupSize = maxTableGroupSize;
+    if (get("maxDiscoGroupSize").isNumber())
+        spawn.maxDiscoGroupSize = static_cast<int>(get("maxDiscoGroupSize").asNumber());
+    spawn.tableOrderSize = static_cast<int>(get("tableOrderSize").asNumber(4));
+    spawn.counterOrderSize = static_cast<int>(get("counterOrderSize").asNumber(2));
+    spawn.orderSteps = static_cast<int>(get("orderSteps").asNumber(1));
+    spawn.startMood = tuning_.calcI("startMood", 3);
+    if (get("getDiscoStep").isFunction())
+        spawn.discoStep = [this] { return callOperation("getDiscoStep").recordPtr(); };
+    const RecordPtr desc = makeGroupDescriptor(*meta, spawn, ++customerGroupId_, engine().random(), engine().log());
+    auto group = std::dynamic_pointer_cast<CustomerGroup>(systemLayer().newChild(*desc));
+    check(group != nullptr, "a spawn must build a customer group");
+    group->onInitialized();
+}
+
+RecordPtr CruLevel::createOrder(int orderSteps, int orderSize, Customer& customer) {
+    ProductChoice choice(get("possibleProducts").recordPtr(), get("productSettings").recordPtr(),
+                         get("defaultPoductSettings").recordPtr(), engine().random());
+    bool hard = false;
+    return choice.order(
+        orderSteps, orderSize, [&](std::string_view trait) { return customer.get(trait); }, hard);
+}
+
+void CruLevel::onGroupSpawned(CustomerGroup& group) {
+    seating_.add(group);
+}
+
+void CruLevel::onGroupGone(CustomerGroup& group) {
+    seating_.remove(group);
+}
+
+void CruLevel::onCustomerGroupStateEnter(CustomerGroup& group, const std::string& state, const std::string& previous) {
+    if (get("onCustomerGroupStateEnter").isFunction()) {
+        Value args[] = {group.shared_from_this(), state, previous};
+        callOperation("onCustomerGroupStateEnter", args);
+    }
+}
+
+void CruLevel::onDelivered(const std::string& product) {
+    if (get("onDelivered").isFunction()) {
+        Value args[] = {product, Value()};
+        callOperation("onDelivered", args);
+    }
+}
+
+bool CruLevel::onWorkStart(Task&) {
+    return false;
+}
+
+void CruLevel::onWorkFinish(Task&) {}
+
+void CruLevel::onTaskStarted(Task& task) {
+    Character* h = hero();
+    if (!h || task.actor() != h || !task.affectsGameplay)
+        return;
+    auto* work = dynamic_cast<WorkTask*>(&task);
+    const bool atSource = work && dynamic_cast<IngredientButton*>(work->target.object().get());
+    tray_.checkCompoundIngredients(atSource);
+}
+
+// The player's pick.
+
+namespace {
+void tintGroup(Object* picked, Color tint) {
+    if (auto* group = dynamic_cast<CustomerGroup*>(picked))
+        for (const auto& c : group->customers())
+            if (c)
+                c->color = tint;
+}
+} // namespace
+
+void CruLevel::selectObject(Object* object) {
+    resetSelectedObject();
+    if (!object)
+        return;
+    selected_ = Ref<Object>(object->shared_from_this());
+    tintGroup(object, Color{1.0f, 0.93f, 0.6f, 1});
+    if (auto* node = dynamic_cast<SpriteExt*>(object))
+        node->playSample("SOUND_SELECT");
+}
+
+void CruLevel::resetSelectedObject() {
+    tintGroup(selected_.get(), Color::white());
+    selected_.reset();
+}
+
+void CruLevel::cancelSelectedObject() {
+    resetSelectedObject();
+}
+
+// Scores.
+
+void CruLevel::handleScore(std::int64_t points, Point, bool, Millis delay) {
+    if (delay <= 0)
+        score += points;
+    else
+        pendingScores_.push_back({points, delay});
+}
+
+void CruLevel::stepScores(Millis dt) {
+    for (auto& p : pendingScores_)
+        if ((p.in -= dt) <= 0)
+            score += p.points;
+    std::erase_if(pendingScores_, [](const PendingScore& p) { return p.in <= 0; });
+}
+
+void CruLevel::showScoreFloater(const std::string& text, Point at, std::int64_t) {
+    auto floater = floaterLayer().newChild(Record{{"class", "Label"},
+                                                  {"text", text},
+                                                  {"font", "FONT_FLOATERS:default"},
+                                                  {"x", at.x},
+                                                  {"y", at.y},
+                                                  {"anchor", "center"}});
+    if (floater)
+        animate(*floater,
+                {Step::group({Step::moveBy({0, -70}, 1400, Ease::Out), Step::fade(0, 1400)}), Step::remove()});
 }
 
 void CruLevel::startStory() {
@@ -203,10 +513,15 @@ void CruLevel::endStory(bool) {
 }
 
 void CruLevel::update(Millis dt) {
-    if (shiftRunning_ && !inStoryMode())
+    const bool story = inStoryMode() || tasks_->storyRunning();
+    if (shift_.phase() == ShiftClock::Phase::Running && !story)
         timeline_.advance(dt, [this](const std::string& trigger, const RecordPtr& record) {
             engine().guard("the trigger " + trigger, [&] { fireTrigger(trigger, record); });
         });
+    stepScores(dt);
+    tray_.update(dt);
+    if (!story && shift_.update(dt, timeline_.over(), seating_.groupCount() > 0, closeDelay))
+        endShift();
     tasks_->frame(dt);
 }
 

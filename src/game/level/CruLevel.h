@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,11 +11,27 @@
 #include "game/level/FloorPlan.h"
 #include "game/level/PathFinder.h"
 #include "game/level/PathSettings.h"
+#include "game/level/Room.h"
+#include "game/level/SeatingPlan.h"
+#include "game/level/ServiceRecord.h"
+#include "game/level/ShiftClock.h"
 #include "game/level/Timeline.h"
 #include "game/level/TuningValues.h"
 #include "game/tasks/TaskSystem.h"
+#include "game/tray/ProductCatalogue.h"
+#include "game/tray/Tray.h"
 
 namespace crumb {
+
+class Character;
+class CustomerGroup;
+class Customer;
+
+/// What the objects need of the trophy manager.
+struct TrophyServices {
+    std::function<void(int goal)> checkTrophyGoalReached;
+    std::function<void(bool threeGroups)> setComboTrophy;
+};
 
 /// The running level: a restaurant shift or a story level, built from the level description. It owns the room's
 /// layers, the timeline, the task scheduler and the tuning values; the shift's score is kept here. Every key of
@@ -56,8 +73,59 @@ public:
 
     void shiftStart();
     void shiftFinish();
-    bool shiftRunning() const { return shiftRunning_; }
-    bool shiftStarted() const { return shiftStarted_; }
+    bool shiftRunning() const { return shift_.running(); }
+    bool shiftStarted() const { return shift_.started(); }
+    /// The shift has ended and its closing story, if any, has played: the level is over.
+    bool finished() const { return finished_; }
+    const ShiftClock& shift() const { return shift_; }
+    /// Starts the level: its "preShift" story, after which the shift starts unless it waits for "startShift".
+    void begin();
+    /// The tree that closes the shift: the event's closing story, then "postShift" when it is wanted.
+    TaskTree& createPostShiftAnimation();
+    void onShiftFinish();
+    void onShiftFinishEnd();
+
+    // The room and its guests.
+    Room& room() { return room_; }
+    Tray& tray() { return tray_; }
+    const ProductCatalogue& products() const { return catalogue_; }
+    bool isValidProduct(std::string_view id) const { return catalogue_.isValidProduct(id); }
+    bool isValidProductOrStart(std::string_view id) const { return catalogue_.isValidProductOrStart(id); }
+    SeatingPlan& seating() { return seating_; }
+    ServiceRecord& service() { return service_; }
+    Character* hero() const;
+    Character* cleaner() const;
+    Character* entertainer() const;
+    bool entertainerSelected() const;
+    /// Every character in the room.
+    std::vector<Character*> characters() const;
+
+    /// A customer group of a spawn record, built in the system layer and sent in.
+    virtual void spawnCustomerGroup(RecordPtr meta, Value playSound);
+    /// An order of that many steps and products for the customer, chosen by its traits.
+    virtual RecordPtr createOrder(int orderSteps, int orderSize, Customer& customer);
+    Station* freeStationFor(CustomerGroup& group) { return seating_.freeStationFor(group); }
+    CustomerGroup* firstWaitingFor(Station& station) { return seating_.firstWaitingFor(station); }
+    void onGroupSpawned(CustomerGroup& group);
+    void onGroupGone(CustomerGroup& group);
+    void onCustomerGroupStateEnter(CustomerGroup& group, const std::string& state, const std::string& previous);
+    void onDelivered(const std::string& product);
+    /// Hooks of level files: work at any object starts and ends.
+    virtual bool onWorkStart(Task& work);
+    virtual void onWorkFinish(Task& work);
+
+    // What the player has picked: a waiting group, the entertainer.
+    Object* selectedObject() const { return selected_.get(); }
+    void selectObject(Object* object);
+    void resetSelectedObject();
+    /// A wrong pick: the selection is dropped.
+    void cancelSelectedObject();
+
+    /// Points for the shift's score after a delay, floating up at a point.
+    void handleScore(std::int64_t points, Point at, bool fromEvent, Millis delay);
+    void showScoreFloater(const std::string& text, Point at, std::int64_t points);
+    /// The restaurant and the day of the level, from its name ("shift2_7"); 0 for what it does not say.
+    std::pair<int, int> roomAndShift() const;
 
     /// The story bars come in: the timeline, moods and appliances stand still until the story ends.
     void startStory();
@@ -76,6 +144,7 @@ public:
     /// A story starts: the music takes its start mood. It ends: the music takes its end mood, or the one from
     /// before, and the emotions it asks for are cleared.
     void onTreeStarted(TaskTree& tree) override;
+    void onTaskStarted(Task& task) override;
     void onTreeFinished(TaskTree& tree) override;
 
     /// Plays the level's track in a mood ("" the plain one).
@@ -84,6 +153,7 @@ public:
 
     /// The hint manager's and the profile's services for the hint chains and the wrappers.
     HintServices hints;
+    TrophyServices trophies;
 
     std::int64_t score = 0;
     bool isGamePlayLevel = true;
@@ -105,8 +175,26 @@ private:
     FloorPlan floorPlan_;
     PathFinder pathFinder_{floorPlan_};
     PathSettings pathSettings_;
-    bool shiftRunning_ = false;
-    bool shiftStarted_ = false;
+    void mergeProducts();
+    void buildMenu();
+    void stepScores(Millis dt);
+    void endShift();
+
+    Room room_;
+    ProductCatalogue catalogue_;
+    Tray tray_{catalogue_, 3};
+    SeatingPlan seating_;
+    ServiceRecord service_;
+    ShiftClock shift_;
+    Ref<Object> selected_;
+    struct PendingScore {
+        std::int64_t points;
+        Millis in;
+    };
+    std::vector<PendingScore> pendingScores_;
+    int customerGroupId_ = 0;
+    bool finished_ = false;
+    bool ending_ = false;
     int storyDepth_ = 0;
     std::string musicMood_;
 };

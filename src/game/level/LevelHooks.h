@@ -11,5 +11,6 @@ namespace crumb::hooks {
 
 inline constexpr Hook<void(std::string, RecordPtr)> handleTrigger{"handleTrigger"};
 inline constexpr Hook<void()> onLevelInitialized{"onLevelInitialized"};
+inline constexpr Hook<void(RecordPtr, Value)> spawnCustomerGroup{"spawnCustomerGroup"};
 
 } // namespace crumb::hooks

@@ -13,6 +13,7 @@ void LevelObject::bind(Classes& classes) {
         .field("workSoundId", &LevelObject::workSoundId)
         .field("workSoundLooping", &LevelObject::workSoundLooping)
         .field("workCharacter", &LevelObject::workCharacter)
+        .field("workPos", &LevelObject::workPos)
         .method("onClick", &LevelObject::onClick)
         .method("allowWork", &LevelObject::allowWork)
         .method("getWorkCharacter", &LevelObject::getWorkCharacter)
@@ -54,6 +55,10 @@ bool LevelObject::onClick() {
     }
     playSample("SOUND_OBJECT_CLICKED");
     return true;
+}
+
+Point LevelObject::workPosition() const {
+    return workPos.value_or(Point{x, y});
 }
 
 bool LevelObject::allowWork(Character*) {

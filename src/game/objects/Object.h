@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "framework/Point.h"
 #include "game/objects/SpriteExt.h"
 
 namespace crumb {
@@ -39,12 +40,19 @@ public:
     virtual void onWorkCancel(Task& /*work*/) {}
     virtual void onActorWorkStart(Task& work);
     virtual void onActorWorkFinish(Task& work);
-    virtual void onDisplayStockChange() {}
+    /// The shown stock changed: the object redraws itself (`updateAppearance`).
+    virtual void onDisplayStockChange() { updateAppearance(); }
+    virtual void updateAppearance() {}
+    /// Where a worker's feet stand to work here: `workPos`, else the object's own place.
+    virtual Point workPosition() const;
 
     std::string workSoundId;
     bool workSoundLooping = false;
     /// A character, the name of one (resolved at its first use), or nothing: the level then chooses.
     Value workCharacter;
+    /// Work tasks queued for this object and not yet over; each shows a tick on it.
+    int pendingWork = 0;
+    std::optional<Point> workPos;
 
 protected:
     /// The level's own part of a click: true when it handled the click itself (no object of the room does).

@@ -1,22 +1,37 @@
 #include "game/objects/Table.h"
 
+#include "engine/Sprite.h"
 #include "framework/Classes.h"
+#include "game/customers/Customer.h"
+#include "game/customers/CustomerGroup.h"
 #include "game/level/CruLevel.h"
 #include "game/objects/Character.h"
+#include "game/tasks/Task.h"
 
 namespace crumb {
 
 namespace {
 // A seated guest is drawn just in front of its chair and behind a table that stands lower on the screen.
 constexpr double kSeatFloor = 1;
+constexpr double kPlate = 34;
 } // namespace
 
 void Chair::bind(Classes& classes) {
-    classes.host<Chair>("Chair", "SpriteExt").field("direction", &Chair::direction).method("standUp", &Chair::standUp);
+    classes.host<Chair>("Chair", "SpriteExt")
+        .field("direction", &Chair::direction)
+        .field("plate", &Chair::plate)
+        .method("standUp", &Chair::standUp);
 }
 
 void Chair::setTable(Table& table) {
     table_ = Ref<Table>(std::static_pointer_cast<Table>(table.shared_from_this()));
+}
+
+Point Chair::platePoint() const {
+    if (plate)
+        return *plate;
+    const Table* t = table();
+    return t ? Point{(x + t->x + t->width / 2) / 2, t->y + t->height / 3} : Point{x, y - 60};
 }
 
 void Chair::place(Character& actor) {
@@ -45,18 +60,21 @@ void Chair::standUp() {
 }
 
 void Table::bind(Classes& classes) {
-    classes.host<LevelObject>("Station", "Object");
-    classes.host<Table>("Table", "Station").method("standUp", &Table::standUp);
+    classes.host<Table>("Table", "Station")
+        .field("balloonPos", &Table::balloonPos)
+        .method("standUp", &Table::standUp)
+        .getter("dirty", [](const Table& t) { return t.dirty_; });
     Chair::bind(classes);
 }
 
 void Table::init(const Record& desc) {
-    LevelObject::init(desc);
+    Station::init(desc);
+    clickable = true;
     chairDescs_ = desc.get(Key("chairs")).recordPtr();
 }
 
 void Table::onLevelInitialized() {
-    LevelObject::onLevelInitialized();
+    Station::onLevelInitialized();
     if (!chairDescs_ || !parent())
         return;
     for (std::size_t i = 1, n = chairDescs_->length(); i <= n; ++i) {
@@ -82,6 +100,132 @@ void Table::standUp(Character& actor) {
     for (const auto& chair : chairs_)
         if (chair && chair->occupant() == &actor)
             chair->standUp();
+}
+
+bool Table::canPlace(CustomerGroup& group) const {
+    return group.place() == Place::Table && group.customers().size() <= chairs_.size() && free();
+}
+
+std::vector<Point> Table::placesFor(const CustomerGroup& group) const {
+    std::vector<Point> places;
+    for (std::size_t k = 0; k < group.customers().size() && k < chairs_.size(); ++k)
+        if (const Chair* c = chairs_[k].get())
+            places.push_back({c->x, c->y});
+    return places;
+}
+
+void Table::settle(Character& customer, std::size_t k) {
+    if (Chair* c = getChair(k))
+        c->place(customer);
+}
+
+Point Table::balloonPoint(const CustomerGroup&) const {
+    if (balloonPos)
+        return *balloonPos;
+    return toWorld({width / 2, -10});
+}
+
+void Table::serve(CustomerGroup& group, const std::string& product) {
+    // The dish goes in front of the next guest who has none.
+    const std::size_t k = plates_.size();
+    const Chair* chair = k < chairs_.size() && k < group.customers().size() ? getChair(k) : getChair(0);
+    if (!chair || !parent())
+        return;
+    const Point at = chair->platePoint();
+    auto plate = parent()->newChild(Record{{"class", "Sprite"},
+                                           {"image", "PRODUCT" + product},
+                                           {"x", at.x},
+                                           {"y", at.y},
+                                           {"width", kPlate},
+                                           {"height", kPlate},
+                                           {"anchor", "center"}});
+    plate->floor = (y + height) - at.y + 2; // on the table top, in front of it
+    plates_.emplace_back(std::static_pointer_cast<Sprite>(plate));
+}
+
+void Table::groupDone(CustomerGroup&) {
+    setDirty(true);
+}
+
+void Table::setDirty(bool dirty) {
+    dirty_ = dirty;
+    clearPlates();
+    if (!dirty || !parent())
+        return;
+    // Crumbs and empty plates where the dishes were.
+    for (std::size_t k = 0; k < chairs_.size(); ++k)
+        if (const Chair* chair = chairs_[k].get()) {
+            const Point at = chair->platePoint();
+            auto plate = parent()->newChild(Record{{"class", "Sprite"},
+                                                   {"image", "PLATE_DIRTY:gamescene"},
+                                                   {"x", at.x},
+                                                   {"y", at.y},
+                                                   {"width", kPlate},
+                                                   {"height", kPlate},
+                                                   {"anchor", "center"}});
+            plate->floor = (y + height) - at.y + 2;
+            plates_.emplace_back(std::static_pointer_cast<Sprite>(plate));
+        }
+}
+
+void Table::clearPlates() {
+    for (const auto& p : plates_)
+        if (Sprite* s = p.get())
+            s->removeFromParent();
+    plates_.clear();
+}
+
+CustomerGroup* Table::seatedGroup() const {
+    for (const auto& g : groups_)
+        if (g)
+            return g.get();
+    return nullptr;
+}
+
+bool Table::onClick() {
+    CruLevel* l = level();
+    if (!l)
+        return false;
+    if (dynamic_cast<CustomerGroup*>(l->selectedObject())) {
+        addToStationTask();
+        return true;
+    }
+    if (dirty_ || l->entertainerSelected())
+        return Station::onClick();
+    if (CustomerGroup* g = seatedGroup())
+        return g->onClick();
+    return false;
+}
+
+Character* Table::getWorkCharacter() {
+    CruLevel* l = level();
+    if (!l)
+        return nullptr;
+    if (l->entertainerSelected())
+        return l->entertainer();
+    if (Character* cleaner = l->cleaner(); cleaner && !cleaner->blockWork && cleaner->isWorkActive())
+        return cleaner;
+    return Station::getWorkCharacter();
+}
+
+bool Table::onWorkStart(Task& work) {
+    Station::onWorkStart(work);
+    if (!dirty_)
+        return false;
+    work.timer.duration = static_cast<Millis>(calcValue("cleanDuration", 4000));
+    if (auto* worker = dynamic_cast<SpriteExt*>(work.actor()))
+        worker->playAnimation("WORK", -1);
+    loopSample("SOUND_SCRUB_LOOP");
+    return true;
+}
+
+void Table::onWorkFinish(Task& work) {
+    Station::onWorkFinish(work);
+    stopLoopSample();
+    setDirty(false);
+    playSample("SOUND_TABLE_CLEAN");
+    if (auto* worker = dynamic_cast<SpriteExt*>(work.actor()))
+        worker->playDefaultAnimation();
 }
 
 } // namespace crumb

@@ -1,0 +1,82 @@
+#include "game/customers/Customer.h"
+
+#include "engine/Engine.h"
+#include "framework/Classes.h"
+#include "game/customers/CustomerGroup.h"
+#include "game/level/CruLevel.h"
+
+namespace crumb {
+
+void Customer::bind(Classes& classes) {
+    classes.derive<Customer>("Customer", "CruCharacter")
+        .field("base", &Customer::base)
+        .field("gender", &Customer::gender)
+        .field("thinkTime", &Customer::thinkTime)
+        .field("eatTime", &Customer::eatTime)
+        .field("specialFriend", &Customer::specialFriend)
+        .method("enterRoom", &Customer::enterRoom)
+        .getter("group", [](const Customer& c) { return c.group_; })
+        .getter("floaterPosition", [](const Customer& c) { return c.floaterPosition(); });
+}
+
+void Customer::init(const Record& desc) {
+    CruCharacter::init(desc);
+    clickable = true;
+    // Each type has a set for each gender.
+    if (!gender.empty()) {
+        const std::string gendered = baseAnimation() + "_" + gender;
+        if (engine().resources().has(gendered))
+            setBaseAnimation(gendered);
+    }
+}
+
+void Customer::setGroup(CustomerGroup& group) {
+    group_ = Ref<CustomerGroup>(std::static_pointer_cast<CustomerGroup>(group.shared_from_this()));
+}
+
+void Customer::enterRoom(int idx, int groupSize, int) {
+    addTasks(Record::make({{"class", "Task"}, {"duration", idx * 500}}));
+    addTasks(Record::make({{"class", "QueueTask"}}));
+    if (!group_ || group_->main() != this)
+        return;
+    auto group = group_;
+    auto leave = Function::make("leave", [group](Object*, Args) {
+        if (CustomerGroup* g = group.get())
+            g->leave();
+        return Value();
+    });
+    addTasks(Record::list({Record::make({{"class", "Task"}, {"duration", 500 * groupSize + 1000}}),
+                           Record::make({{"class", "CallTask"}, {"func", leave}})}));
+}
+
+void Customer::leaveRoom(int idx, std::optional<int> exitIdx) {
+    CruLevel* l = level();
+    if (!l)
+        return;
+    l->tasks().cancelAllTasksFor(*this);
+    int exit = exitIdx.value_or(0);
+    if (!exitIdx) {
+        const int exits = l->room().exitCount();
+        check(exits > 0, "the room has no exits");
+        exit = static_cast<int>(engine().random().between(0, exits - 1));
+    }
+    addTasks(Record::list({Record::make({{"class", "PlayAnimationTask"}, {"animation", "IDLE"}}),
+                           Record::make({{"class", "Task"}, {"duration", idx * 500 + 300}}),
+                           Record::make({{"class", "ExitTask"}, {"exit", exit}})}));
+}
+
+bool Customer::onClick() {
+    if (CustomerGroup* g = group())
+        return g->onClick();
+    return false;
+}
+
+void Customer::act(const std::string& animationName, int cycles) {
+    const std::string seated = animationName + "_SIT";
+    if (sitting() && canPlayAnimation(seated))
+        playAnimation(seated, cycles);
+    else
+        playAnimation(animationName, cycles);
+}
+
+} // namespace crumb
