@@ -47,8 +47,6 @@ public:
     void removeFromParent();
     /// Takes every child out.
     void removeAllChildren();
-    /// Whether the node has been taken out of the scene (it goes at the end of the frame).
-    bool removed() const { return removed_; }
     bool isRemoved() const { return removed_; }
     /// The first node of that name below this one, searched depth-first.
     Node* getChild(std::string_view childName) const;

@@ -3,7 +3,9 @@
 #include "game/customers/Customer.h"
 #include "game/customers/CustomerGroup.h"
 #include "game/customers/OrderBalloon.h"
+#include "game/hud/TrayView.h"
 #include "game/level/CruLevel.h"
+#include "game/level/StoryBars.h"
 #include "game/objects/CashRegister.h"
 #include "game/objects/Character.h"
 #include "game/objects/Counter.h"
@@ -11,6 +13,7 @@
 #include "game/objects/IngredientButton.h"
 #include "game/objects/Station.h"
 #include "game/objects/Table.h"
+#include "game/screens/GameScene.h"
 #include "game/tasks/CustomerTasks.h"
 #include "game/tasks/Task.h"
 #include "game/tasks/TaskClasses.h"
@@ -22,6 +25,9 @@ namespace crumb {
 void bindGameClasses(Classes& classes) {
     Task::bind(classes);
     CruLevel::bind(classes);
+    StoryBars::bind(classes);
+    TrayView::bind(classes);
+    GameScene::bind(classes);
     SpriteExt::bind(classes);
     LevelObject::bind(classes);
     Character::bind(classes);

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "framework/Classes.h"
 #include "game/level/CruLevel.h"
+#include "game/level/StoryBars.h"
 #include "game/objects/CruCharacter.h"
 #include "game/tasks/Task.h"
 
@@ -25,6 +26,7 @@ struct CharacterBehaviourTest : ::testing::Test {
         engine.classes().derive<PlayedTask>("PlayAnimationTask", "ScriptTask");
         PlayedTask::played = &played;
         CruLevel::bind(engine.classes());
+        StoryBars::bind(engine.classes());
         SpriteExt::bind(engine.classes());
         LevelObject::bind(engine.classes());
         Character::bind(engine.classes());

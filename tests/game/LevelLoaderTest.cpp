@@ -45,7 +45,7 @@ struct LevelLoaderTest : ::testing::Test {
 
 TEST_F(LevelLoaderTest, EachLevelStartsFromTheDefaultsAndBuildsTheObjectsOfItsDay) {
     LevelLoader loader(engine);
-    auto day3 = loader.load("script/shifts/shift1_3", [](std::string_view) { return false; });
+    auto day3 = loader.load("script/shifts/shift1_3", {}, [](std::string_view) { return false; });
     for (const char* present : {"bike", "crate", "fence"})
         EXPECT_NE(day3->getSpriteExt(present), nullptr) << present;
     for (const char* absent : {"swing", "rake"})
@@ -53,7 +53,7 @@ TEST_F(LevelLoaderTest, EachLevelStartsFromTheDefaultsAndBuildsTheObjectsOfItsDa
     EXPECT_FALSE(day3->floorPlan().isWalkable({400, 290})) << "the bike's footprint is furniture";
     EXPECT_TRUE(engine.env().global("animationsDesc").record()->has(Key(2)));
 
-    auto day4 = loader.load("script/shifts/shift1_4", [](std::string_view u) { return u == "rake"; });
+    auto day4 = loader.load("script/shifts/shift1_4", {}, [](std::string_view u) { return u == "rake"; });
     EXPECT_TRUE(engine.env().global("levelDesc").record()->get(Key("only3")).isNil())
         << "nothing of the day before survives";
     EXPECT_TRUE(engine.env().global("animationsDesc").record()->empty());

@@ -5,6 +5,7 @@
 #include "DumpCommand.h"
 #include "FormatCommand.h"
 #include "LintCommand.h"
+#include "PlayCommand.h"
 #include "RigOptions.h"
 #include "SheetCommand.h"
 
@@ -29,6 +30,9 @@ int main(int argc, char** argv) {
 
     CLI::App* lintCommand = addLintCommand(app, options);
 
+    PlayRequest playRequest;
+    CLI::App* playCommand = addPlayCommand(app, options, playRequest);
+
     SheetRequest sheetRequest;
     CLI::App* sheet = addSheetCommand(app, options, sheetRequest);
 
@@ -39,6 +43,8 @@ int main(int argc, char** argv) {
     }
     if (options.data.empty())
         options.data = defaultDataFolder();
+    if (*playCommand)
+        return play(options, playRequest);
     if (*sheet)
         return drawSheet(options, sheetRequest);
     if (*lintCommand)

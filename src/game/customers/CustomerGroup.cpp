@@ -470,7 +470,7 @@ void CustomerGroup::leave() {
 
 bool CustomerGroup::allGone() const {
     return std::none_of(customers_.begin(), customers_.end(),
-                        [](const Ref<Customer>& c) { return c && !c->removed(); });
+                        [](const Ref<Customer>& c) { return c && !c->isRemoved(); });
 }
 
 // Time.

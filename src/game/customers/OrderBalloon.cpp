@@ -52,7 +52,15 @@ void OrderBalloon::layout(std::size_t iconCount) {
                            {"x", -w / 2},
                            {"y", -h - kTip},
                            {"width", w},
-                           {"height", h + kTip}});
+                           {"height", h}});
+    body_->newChild(Record{{"class", "Sprite"},
+                           {"name", "tip"},
+                           {"image", "BALLOON_TIP:gamescene"},
+                           {"x", 0},
+                           {"y", -kTip - 3},
+                           {"width", 28},
+                           {"height", 20},
+                           {"anchor", "top"}});
     for (int k = 0; k < Mood::kMaxHearts; ++k) {
         const double hx = -Mood::kMaxHearts * kHeart / 2 + (k + 0.5) * kHeart;
         hearts_.emplace_back(std::static_pointer_cast<Sprite>(

@@ -12,6 +12,7 @@
 #include "game/customers/ProductChoice.h"
 #include "game/level/LevelHooks.h"
 #include "game/level/PathShaper.h"
+#include "game/level/StoryBars.h"
 #include "game/objects/Character.h"
 #include "game/objects/CruCharacter.h"
 #include "game/objects/IngredientButton.h"
@@ -57,6 +58,8 @@ void CruLevel::init(const Record& desc) {
     dragLayer_ = &layer("dragLayer", false);
     systemLayer_ = &layer("systemLayer", false);
     topLayer_ = &layer("topLayer", false);
+    storyBars_ =
+        dynamic_cast<StoryBars*>(topLayer_->newChild(Record{{"class", "StoryBars"}, {"name", "storyBars"}}).get());
     tasks_ = std::make_unique<TaskSystem>(engine(), *this);
     if (const Record* trigger = desc.get(Key("trigger")).record())
         timeline_ = Timeline(*trigger);
@@ -212,6 +215,8 @@ void CruLevel::setMusicMood(const std::string& mood, bool quickFade) {
 }
 
 void CruLevel::onTreeStarted(TaskTree& tree) {
+    if (!tree.name().empty() && tree.name() != "closing")
+        storiesPlayed_.push_back(tree.name());
     Record& settings = tree.settings();
     settings.set(Key("moodBefore"), musicMood_);
     if (settings.has(Key("musicMoodStart")))
@@ -298,24 +303,19 @@ std::pair<int, int> CruLevel::roomAndShift() const {
     return {room, day};
 }
 
-namespace {
-/// The level's target and expert scores: its own `target` and `expert`, else those of `targetScores`.
-std::optional<double> targetOf(const CruLevel& level) {
-    if (level.get("target").isNumber())
-        return level.get("target").asNumber();
-    const auto [room, day] = level.roomAndShift();
-    const Record* scores = level.get("targetScores").record();
+Value CruLevel::targetScore(std::string_view which) const {
+    if (get(which).isNumber())
+        return get(which);
+    const auto [room, day] = roomAndShift();
+    const Record* scores = get("targetScores").record();
     const Record* rest = scores ? scores->get(Key(static_cast<double>(room))).record() : nullptr;
     const Record* cell = rest ? rest->get(Key(static_cast<double>(day))).record() : nullptr;
-    if (!cell || !cell->get(Key("target")).isNumber())
-        return std::nullopt;
-    return cell->get(Key("target")).asNumber();
+    return cell ? cell->get(Key(which)) : Value();
 }
-} // namespace
 
 TaskTree& CruLevel::createPostShiftAnimation() {
-    const auto target = targetOf(*this);
-    const bool storyWanted = !isGamePlayLevel || (target && static_cast<double>(score) >= *target);
+    const Value target = targetScore("target");
+    const bool storyWanted = !isGamePlayLevel || (target.isNumber() && static_cast<double>(score) >= target.asNumber());
     TaskTree& tree = tasks_->newAnimation("closing");
     auto self = std::static_pointer_cast<CruLevel>(shared_from_this());
     auto close = Function::make("closeShift", [self, storyWanted](Object*, Args) {
@@ -373,7 +373,7 @@ bool CruLevel::entertainerSelected() const {
 std::vector<Character*> CruLevel::characters() const {
     std::vector<Character*> out;
     for (Node* n = gameLayer_->getNext(gameLayer_); n; n = n->getNext(gameLayer_))
-        if (auto* c = dynamic_cast<Character*>(n); c && !c->removed())
+        if (auto* c = dynamic_cast<Character*>(n); c && !c->isRemoved())
             out.push_back(c);
     return out;
 }
@@ -502,14 +502,34 @@ void CruLevel::showScoreFloater(const std::string& text, Point at, std::int64_t)
                 {Step::group({Step::moveBy({0, -70}, 1400, Ease::Out), Step::fade(0, 1400)}), Step::remove()});
 }
 
-void CruLevel::startStory() {
-    ++storyDepth_;
+namespace {
+constexpr Millis kBarsSlide = 450;
 }
 
-void CruLevel::endStory(bool) {
+void CruLevel::startStory() {
+    if (storyDepth_++ == 0 && storyBars_)
+        storyBars_->show(kBarsSlide);
+}
+
+void CruLevel::endStory(bool barsAnimated) {
     // Ending a story twice is harmless.
-    if (storyDepth_ > 0)
-        --storyDepth_;
+    if (storyDepth_ == 0)
+        return;
+    if (--storyDepth_ == 0 && storyBars_)
+        storyBars_->hide(barsAnimated ? kBarsSlide : 0);
+}
+
+void CruLevel::throwAwayFromTray(std::size_t index) {
+    const auto gone = tray_.throwAway(index);
+    if (!gone)
+        return;
+    if (Node* e = get("event").object() ? dynamic_cast<Node*>(get("event").object().get()) : nullptr)
+        if (e->get("onRemoveProductFromTray").isFunction()) {
+            Value args[] = {gone->product};
+            e->callOperation("onRemoveProductFromTray", args);
+        }
+    if (auto* h = dynamic_cast<SpriteExt*>(hero()))
+        h->playSample("SOUND_TRASH");
 }
 
 void CruLevel::update(Millis dt) {

@@ -24,6 +24,7 @@
 namespace crumb {
 
 class Character;
+class StoryBars;
 class CustomerGroup;
 class Customer;
 
@@ -85,6 +86,9 @@ public:
     void onShiftFinish();
     void onShiftFinishEnd();
 
+    /// Throws away the tray's item at that place (the player tapped it).
+    void throwAwayFromTray(std::size_t index);
+
     // The room and its guests.
     Room& room() { return room_; }
     Tray& tray() { return tray_; }
@@ -124,6 +128,13 @@ public:
     /// Points for the shift's score after a delay, floating up at a point.
     void handleScore(std::int64_t points, Point at, bool fromEvent, Millis delay);
     void showScoreFloater(const std::string& text, Point at, std::int64_t points);
+    /// The level's "target" or "expert" score: its own key of that name, else its cell of `targetScores`.
+    Value targetScore(std::string_view which) const;
+    /// The stories that have started, by id, in order.
+    const std::vector<std::string>& storiesPlayed() const { return storiesPlayed_; }
+    /// The text ids that balloons have shown, in order.
+    const std::vector<std::string>& linesShown() const { return linesShown_; }
+    void noteLineShown(const std::string& textId) { linesShown_.push_back(textId); }
     /// The restaurant and the day of the level, from its name ("shift2_7"); 0 for what it does not say.
     std::pair<int, int> roomAndShift() const;
 
@@ -180,6 +191,7 @@ private:
     void stepScores(Millis dt);
     void endShift();
 
+    StoryBars* storyBars_ = nullptr;
     Room room_;
     ProductCatalogue catalogue_;
     Tray tray_{catalogue_, 3};
@@ -192,6 +204,8 @@ private:
         Millis in;
     };
     std::vector<PendingScore> pendingScores_;
+    std::vector<std::string> storiesPlayed_;
+    std::vector<std::string> linesShown_;
     int customerGroupId_ = 0;
     bool finished_ = false;
     bool ending_ = false;

@@ -52,7 +52,8 @@ bool LevelLoader::presentOn(const Record& object, std::optional<int> day, const 
     return !(without.isString() && bought(without));
 }
 
-std::shared_ptr<CruLevel> LevelLoader::load(std::string_view levelFile, const HasUpgrade& hasUpgrade) {
+std::shared_ptr<CruLevel> LevelLoader::load(std::string_view levelFile, Difficulty difficulty,
+                                            const HasUpgrade& hasUpgrade) {
     Environment& env = engine_.env();
     env.setGlobal("levelDesc", copy(*defaults_, kEveryLevel));
     env.setGlobal("animationsDesc", Record::make());
@@ -64,6 +65,7 @@ std::shared_ptr<CruLevel> LevelLoader::load(std::string_view levelFile, const Ha
     levelDesc.set(Key("class"), "CruLevel");
     auto level = std::dynamic_pointer_cast<CruLevel>(engine_.build(levelDesc));
     check(level != nullptr, "a level description must build a level");
+    level->setDifficulty(difficulty);
 
     const std::optional<int> day =
         dayOf(levelDesc.get(Key("name")).isString() ? levelDesc.get(Key("name")).asString() : std::string(levelFile));

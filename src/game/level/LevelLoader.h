@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "framework/Record.h"
+#include "game/level/TuningValues.h"
 
 namespace crumb {
 
@@ -25,7 +26,8 @@ public:
     explicit LevelLoader(Engine& engine);
 
     /// Runs the level file (a path under the data folder) and builds the level it describes.
-    std::shared_ptr<CruLevel> load(std::string_view levelFile, const HasUpgrade& hasUpgrade = {});
+    std::shared_ptr<CruLevel> load(std::string_view levelFile, Difficulty difficulty = {},
+                                   const HasUpgrade& hasUpgrade = {});
 
     /// The day of a level named "shift<restaurant>_<day>", or nothing for a story level.
     static std::optional<int> dayOf(std::string_view levelName);

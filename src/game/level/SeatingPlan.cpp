@@ -38,8 +38,8 @@ CustomerGroup* SeatingPlan::firstWaitingFor(Station& station) const {
 }
 
 std::size_t SeatingPlan::groupCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(groups_.begin(), groups_.end(), [](const Ref<CustomerGroup>& g) { return g && !g->removed(); }));
+    return static_cast<std::size_t>(std::count_if(groups_.begin(), groups_.end(),
+                                                  [](const Ref<CustomerGroup>& g) { return g && !g->isRemoved(); }));
 }
 
 std::vector<CustomerGroup*> SeatingPlan::groups() const {

@@ -105,6 +105,17 @@ bool TaskSystem::hasTaskFor(const Object& actor) const {
     return q.running && !q.runningCancelled && q.running->affectsGameplay && !q.running->isWork();
 }
 
+std::size_t TaskSystem::workCount(const Object& actor) const {
+    auto it = byActor_.find(&actor);
+    if (it == byActor_.end())
+        return 0;
+    const Queue& q = *it->second;
+    std::size_t n = q.running && !q.runningCancelled && q.running->isWork() ? 1 : 0;
+    for (const auto& entry : q.waiting)
+        n += !entry.cancelled && entry.task->isWork() ? 1 : 0;
+    return n;
+}
+
 bool TaskSystem::hasAnimationFor(const Object& actor) const {
     return std::any_of(trees_.begin(), trees_.end(), [&](const auto& t) { return !t->finished() && t->uses(&actor); });
 }

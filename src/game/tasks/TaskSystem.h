@@ -68,6 +68,8 @@ public:
     void cancelAllTasksFor(const Object& actor);
     /// Whether the actor has a task that touches play beyond the work it is doing now.
     bool hasTaskFor(const Object& actor) const;
+    /// How many works the actor has queued or running.
+    std::size_t workCount(const Object& actor) const;
     /// Whether a story that has not ended uses the actor.
     bool hasAnimationFor(const Object& actor) const;
 

@@ -127,6 +127,7 @@ void Tray::update(Millis dt) {
 }
 
 void Tray::publish() {
+    ++version_;
     items_.clear();
     for (const Slot& s : slots_)
         items_.push_back(s.item);

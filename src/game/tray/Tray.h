@@ -77,6 +77,10 @@ public:
     void clear();
 
     const std::optional<Making>& making() const { return making_; }
+    /// The place of the item in the making, or nothing.
+    std::optional<std::size_t> currentIndex() const { return currentOpen() ? current_ : std::nullopt; }
+    /// Grows whenever the items change, so that a view knows when to redraw.
+    int version() const { return version_; }
     void update(Millis dt);
 
 private:
@@ -97,6 +101,7 @@ private:
     std::vector<Item> items_;
     std::optional<std::size_t> current_; ///< the item in the making
     std::optional<Making> making_;
+    int version_ = 0;
     bool committing_ = false;
     bool clearedInCommit_ = false;
 };

@@ -42,7 +42,8 @@ TEST_F(CustomerVisitTest, ATableGroupFromTheDoorToTheDoor) {
     EXPECT_GT(level->score, 0);
     EXPECT_EQ(level->service().served(), 1);
     auto weak = std::weak_ptr<Object>(g->shared_from_this());
-    ASSERT_TRUE(runUntil([&] { return weak.expired() || static_cast<CustomerGroup*>(weak.lock().get())->removed(); }));
+    ASSERT_TRUE(
+        runUntil([&] { return weak.expired() || static_cast<CustomerGroup*>(weak.lock().get())->isRemoved(); }));
     EXPECT_TRUE(engine.errors().empty()) << engine.errors().front();
 }
 

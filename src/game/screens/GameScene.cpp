@@ -1,0 +1,89 @@
+#include "game/screens/GameScene.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/Label.h"
+#include "framework/Classes.h"
+#include "game/hud/TrayView.h"
+#include "game/level/CruLevel.h"
+
+namespace crumb {
+
+namespace {
+constexpr Millis kHudFade = 300;
+}
+
+void GameScene::bind(Classes& classes) {
+    classes.derive<GameScene>("GameScene", "Scene");
+}
+
+void GameScene::init(const Record& desc) {
+    Scene::init(desc);
+    auto hud = newChild(Record{{"class", "GameNode"}, {"name", "hud"}, {"width", 1024}, {"height", 768}});
+    hud_ = hud.get();
+    hud_->newChild(Record{{"class", "Sprite"},
+                          {"name", "bar"},
+                          {"image", "HUD_BAR:gamescene"},
+                          {"x", 0},
+                          {"y", kBarTop},
+                          {"width", 1024},
+                          {"height", 768 - kBarTop}});
+    auto tray =
+        hud_->newChild(Record{{"class", "TrayView"}, {"name", "tray"}, {"x", 512}, {"y", 736}, {"anchor", "center"}});
+    tray_ = dynamic_cast<TrayView*>(tray.get());
+    auto score = hud_->newChild(Record{{"class", "Label"},
+                                       {"name", "score"},
+                                       {"font", "FONT_HUD:gamescene"},
+                                       {"x", 40},
+                                       {"y", 736},
+                                       {"anchor", "left"}});
+    score_ = dynamic_cast<Label*>(score.get());
+    auto day = hud_->newChild(Record{{"class", "Label"},
+                                     {"name", "day"},
+                                     {"font", "FONT_HUD_DAY:gamescene"},
+                                     {"x", 800},
+                                     {"y", 736},
+                                     {"anchor", "center"}});
+    day_ = dynamic_cast<Label*>(day.get());
+}
+
+CruLevel& GameScene::play(std::string_view levelFile, Difficulty difficulty,
+                          const LevelLoader::HasUpgrade& hasUpgrade) {
+    if (level_)
+        level_->removeFromParent();
+    level_ = LevelLoader(engine()).load(levelFile, difficulty, hasUpgrade);
+    addChild(level_);
+    level_->sendToBack();
+    if (Node* background = child("background"))
+        background->sendToBack();
+    if (tray_)
+        tray_->attach(*level_);
+    if (day_) {
+        const int dayNumber = level_->roomAndShift().second;
+        day_->setText(dayNumber > 0
+                          ? engine().texts().format("GAME_SHIFT_FORMAT", {static_cast<double>(dayNumber)}).value_or("")
+                          : std::string());
+    }
+    level_->begin();
+    return *level_;
+}
+
+void GameScene::update(Millis dt) {
+    if (!level_)
+        return;
+    // The bar goes while a story plays, and comes back after it.
+    const double target = level_->inStoryMode() ? 0.0 : 1.0;
+    const double step = static_cast<double>(dt) / static_cast<double>(kHudFade);
+    hud_->alpha = hud_->alpha < target ? std::min(target, hud_->alpha + step) : std::max(target, hud_->alpha - step);
+    hud_->visible = hud_->alpha > 0;
+    if (score_)
+        score_->setText(std::to_string(level_->score));
+}
+
+void GameScene::onUnhandledTap(Point) {
+    if (level_)
+        level_->resetSelectedObject();
+}
+
+} // namespace crumb

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/Scene.h"
+#include "game/level/LevelLoader.h"
+
+namespace crumb {
+
+class CruLevel;
+class Label;
+class TrayView;
+
+/// The scene of a day: the level and, over it, the head-up bar with the score, the tray and the day. The bar
+/// steps aside while a story plays.
+class GameScene : public Scene {
+public:
+    static void bind(Classes& classes);
+    void init(const Record& desc) override;
+
+    /// Loads the level file (a path under the data folder) and starts it.
+    CruLevel& play(std::string_view levelFile, Difficulty difficulty = {},
+                   const LevelLoader::HasUpgrade& hasUpgrade = {});
+    CruLevel* level() const { return level_.get(); }
+
+    void update(Millis dt) override;
+    void onUnhandledTap(Point at) override;
+
+    static constexpr double kBarTop = 704;
+
+private:
+    std::shared_ptr<CruLevel> level_;
+    Node* hud_ = nullptr;
+    TrayView* tray_ = nullptr;
+    Label* score_ = nullptr;
+    Label* day_ = nullptr;
+};
+
+} // namespace crumb

@@ -1,0 +1,275 @@
+#include "Players.h"
+
+#include <algorithm>
+#include <map>
+
+#include "RoomView.h"
+#include "engine/Scene.h"
+#include "game/Game.h"
+#include "game/customers/Customer.h"
+#include "game/customers/CustomerGroup.h"
+#include "game/level/CruLevel.h"
+#include "game/level/StoryBars.h"
+#include "game/objects/IngredientButton.h"
+#include "game/objects/Station.h"
+#include "game/objects/Table.h"
+
+namespace crumb::playtest {
+
+void Hands::tap(Point at) {
+    game_.pointer({PointerEvent::Phase::Down, at, true});
+    game_.pointer({PointerEvent::Phase::Up, at, true});
+    ++taps_;
+}
+
+void Hands::drag(Point from, Point to) {
+    game_.pointer({PointerEvent::Phase::Down, from, true});
+    game_.pointer({PointerEvent::Phase::Move, {(from.x + to.x) / 2, (from.y + to.y) / 2}, true});
+    game_.pointer({PointerEvent::Phase::Up, to, true});
+    ++taps_;
+}
+
+bool Hands::tap(const RoomView& view, Node& target) {
+    if (auto at = view.tapPoint(target)) {
+        tap(*at);
+        return true;
+    }
+    const std::string what = target.name.empty() ? target.className() : target.name;
+    if (std::find(unreachable_.begin(), unreachable_.end(), what) == unreachable_.end())
+        unreachable_.push_back(what);
+    return false;
+}
+
+namespace {
+
+/// Taps to get through a story: on every balloon, or the skip button at once.
+class StoryReader {
+public:
+    explicit StoryReader(bool skip) : skip_(skip) {}
+    /// True while a story holds the screen (and the player reads or skips it).
+    bool step(Millis now, RoomView& view, Hands& hands) {
+        CruLevel& level = view.level();
+        if (!level.inStoryMode())
+            return false;
+        if (now < next_)
+            return true;
+        next_ = now + (skip_ ? 600 : 1500);
+        auto* bars = dynamic_cast<StoryBars*>(level.topLayer().getChild("storyBars"));
+        if (skip_ && bars)
+            if (Node* button = bars->getChild("SKIP"); button && hands.tap(view, *button))
+                return true;
+        hands.tap({512, 384});
+        return true;
+    }
+
+private:
+    bool skip_;
+    Millis next_ = 0;
+};
+
+/// What the guests want that is not on the tray yet, most urgent group first.
+std::vector<std::pair<CustomerGroup*, std::string>> wanted(const RoomView& view, bool firstGroupOnly) {
+    std::vector<CustomerGroup*> ordering;
+    for (CustomerGroup* g : view.groups())
+        if (g->state() == GroupState::Ordering && g->place() != Place::Disco)
+            ordering.push_back(g);
+    std::stable_sort(ordering.begin(), ordering.end(),
+                     [](CustomerGroup* a, CustomerGroup* b) { return a->mood().hearts() < b->mood().hearts(); });
+    std::map<std::string, int> onTray;
+    for (const auto& item : view.level().tray().items())
+        if (item.complete)
+            ++onTray[item.product];
+    std::vector<std::pair<CustomerGroup*, std::string>> out;
+    for (CustomerGroup* g : ordering) {
+        if (const auto* step = g->order().currentStep())
+            for (const auto& line : *step)
+                if (!line.delivered && onTray[line.product]-- <= 0)
+                    out.emplace_back(g, line.product);
+        if (firstGroupOnly && !out.empty())
+            break;
+    }
+    return out;
+}
+
+/// A person who serves: seats guests, makes what they ordered, brings it, takes their money, clears tables.
+class Server : public Player {
+public:
+    struct Pace {
+        Millis betweenTaps;
+        std::size_t queued; ///< most works the heroine may have waiting
+        bool oneOrderAtATime;
+    };
+    Server(Pace pace, bool skipStory) : pace_(pace), story_(skipStory) {}
+
+    void step(Millis now, RoomView& view, Hands& hands) override {
+        if (story_.step(now, view, hands) || now < next_)
+            return;
+        if (act(view, hands))
+            next_ = now + pace_.betweenTaps;
+    }
+
+private:
+    bool act(RoomView& view, Hands& hands) {
+        CruLevel& level = view.level();
+        Character* hero = level.hero();
+        if (!hero)
+            return false;
+        if (Node* table = then_.get()) {
+            then_.reset();
+            return hands.tap(view, *table);
+        }
+        const std::size_t busy = level.tasks().workCount(*hero);
+        if (busy >= pace_.queued)
+            return false;
+        return pay(view, hands) || deliver(view, hands) || seat(view, hands) || build(view, hands, busy) ||
+               clean(view, hands) || tidyTray(view, hands);
+    }
+
+    bool pay(RoomView& view, Hands& hands) {
+        auto* reg = dynamic_cast<LevelObject*>(view.level().getSpriteExt("register"));
+        if (!reg || reg->pendingWork > 0)
+            return false;
+        for (CustomerGroup* g : view.groups())
+            if (g->state() == GroupState::Paying)
+                return hands.tap(view, *reg);
+        return false;
+    }
+
+    Node* placeOf(CustomerGroup& g) const {
+        if (auto* table = dynamic_cast<Table*>(g.station()))
+            return table;
+        return g.main();
+    }
+
+    bool deliver(RoomView& view, Hands& hands) {
+        const bool trayFull = view.level().tray().full();
+        for (CustomerGroup* g : view.groups()) {
+            if (!g->canTakeFromTray() || g->pendingWork > 0)
+                continue;
+            // Bring a whole step when it can be had; a full tray goes out at once.
+            bool whole = true;
+            std::map<std::string, int> onTray;
+            for (const auto& item : view.level().tray().items())
+                ++onTray[item.product];
+            for (const auto& line : *g->order().currentStep())
+                if (!line.delivered && onTray[line.product]-- <= 0)
+                    whole = false;
+            if (whole || trayFull || pace_.oneOrderAtATime)
+                if (Node* place = placeOf(*g))
+                    return hands.tap(view, *place);
+        }
+        return false;
+    }
+
+    bool seat(RoomView& view, Hands& hands) {
+        for (CustomerGroup* g : view.groups()) {
+            if (g->state() != GroupState::Queue || !g->main())
+                continue;
+            if (Station* free = view.level().freeStationFor(*g))
+                if (hands.tap(view, *g->main())) {
+                    then_ = Ref<Node>(std::static_pointer_cast<Node>(free->shared_from_this()));
+                    return true;
+                }
+        }
+        return false;
+    }
+
+    bool build(RoomView& view, Hands& hands, std::size_t busy) {
+        // One ingredient at a time: the next tap depends on what the last one made.
+        if (busy > 0)
+            return false;
+        const Tray& tray = view.level().tray();
+        for (const auto& [group, product] : wanted(view, pace_.oneOrderAtATime)) {
+            IngredientButton* source = view.nextSourceFor(product);
+            if (!source)
+                continue;
+            const bool extends = tray.extendsCurrent(source->getIngredientNameForLogic());
+            if (tray.full() && !extends && source->notifyObject.get() == nullptr)
+                continue;
+            return hands.tap(view, *source);
+        }
+        return false;
+    }
+
+    bool clean(RoomView& view, Hands& hands) {
+        for (const auto& s : view.level().seating().stations())
+            if (auto* table = dynamic_cast<Table*>(s.get()); table && table->dirty() && table->pendingWork == 0)
+                return hands.tap(view, *table);
+        return false;
+    }
+
+    bool tidyTray(RoomView& view, Hands& hands) {
+        // A full tray of things nobody wants is emptied.
+        const Tray& tray = view.level().tray();
+        if (!tray.full())
+            return false;
+        std::map<std::string, int> want;
+        for (CustomerGroup* g : view.groups())
+            if (const auto* step = g->order().currentStep(); step && g->state() == GroupState::Ordering)
+                for (const auto& line : *step)
+                    if (!line.delivered)
+                        ++want[line.product];
+        for (std::size_t i = 0; i < tray.items().size(); ++i)
+            if (want[tray.items()[i].product]-- <= 0) {
+                if (Node* trayView = view.scene().getChild("tray")) {
+                    const Point at = trayView->toWorld({14 + 30 + static_cast<double>(i) * 72, trayView->height / 2});
+                    hands.tap(at);
+                    return true;
+                }
+            }
+        return false;
+    }
+
+    Pace pace_;
+    StoryReader story_;
+    Millis next_ = 400;
+    Ref<Node> then_;
+};
+
+/// Taps only to get past stories.
+class IdlePlayer : public Player {
+public:
+    void step(Millis now, RoomView& view, Hands& hands) override { story_.step(now, view, hands); }
+
+private:
+    StoryReader story_{false};
+};
+
+/// Ten random taps, drags and skips a second, anywhere.
+class Monkey : public Player {
+public:
+    explicit Monkey(std::uint64_t seed) : random_(seed) {}
+    void step(Millis now, RoomView& view, Hands& hands) override {
+        if (now < next_)
+            return;
+        next_ = now + 100;
+        const Point at{random_.fraction() * 1024, random_.fraction() * 768};
+        const double roll = random_.fraction();
+        if (roll < 0.15)
+            hands.drag(at, {random_.fraction() * 1024, random_.fraction() * 768});
+        else if (roll < 0.2 && view.level().inStoryMode())
+            hands.tap({1024 - 40, 36});
+        else
+            hands.tap(at);
+    }
+
+private:
+    Random random_;
+    Millis next_ = 0;
+};
+
+} // namespace
+
+std::unique_ptr<Player> Player::make(const std::string& kind, std::uint64_t seed, bool skipStory) {
+    if (kind == "good")
+        return std::make_unique<Server>(Server::Pace{400, 2, false}, skipStory);
+    if (kind == "slow")
+        return std::make_unique<Server>(Server::Pace{1000, 1, true}, skipStory);
+    if (kind == "idle")
+        return std::make_unique<IdlePlayer>();
+    if (kind == "monkey")
+        return std::make_unique<Monkey>(seed);
+    return nullptr;
+}
+
+} // namespace crumb::playtest

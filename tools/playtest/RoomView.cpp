@@ -1,0 +1,92 @@
+#include "RoomView.h"
+
+#include "engine/Scene.h"
+#include "game/customers/CustomerGroup.h"
+#include "game/level/CruLevel.h"
+#include "game/objects/IngredientButton.h"
+#include "game/tray/ProductId.h"
+
+namespace crumb::playtest {
+
+namespace {
+/// The bar at the bottom of the screen covers the room from here down.
+constexpr double kBarTop = 704;
+} // namespace
+
+std::optional<Point> RoomView::tapPoint(Node& target) const {
+    // The middle first, then a grid over the box.
+    static constexpr double kFractions[] = {0.5, 0.3, 0.7, 0.15, 0.85};
+    const bool inRoom = level_.contains(&target);
+    for (double fy : kFractions)
+        for (double fx : kFractions) {
+            const Point at = target.toWorld({target.width * fx, target.height * fy});
+            if (at.x < 0 || at.x > 1024 || at.y < 0 || at.y > 768 || (inRoom && at.y >= kBarTop))
+                continue;
+            if (Node* hit = scene_.hit(at); hit && target.contains(hit))
+                return at;
+        }
+    return std::nullopt;
+}
+
+std::vector<RoomView::Source> RoomView::sources() const {
+    std::vector<Source> out;
+    Node& room = level_.gameLayer();
+    for (Node* n = room.getNext(&room); n; n = n->getNext(&room))
+        if (auto* b = dynamic_cast<IngredientButton*>(n); b && !b->isRemoved() && b->visible) {
+            Source s{b, b->getIngredientNameForLogic(), {}};
+            if (Object* cooker = b->notifyObject.get(); cooker && cooker->get("productAppend").isString())
+                s.cooks = s.gives + "." + cooker->get("productAppend").asString();
+            out.push_back(std::move(s));
+        }
+    return out;
+}
+
+IngredientButton* RoomView::giving(const std::string& ingredient) const {
+    for (const Source& s : sources())
+        if (s.gives == ingredient && s.cooks.empty() && s.button->state() == ButtonState::Available &&
+            s.button->checkStock())
+            return s.button;
+    return nullptr;
+}
+
+bool RoomView::cooking(const std::string& product) const {
+    for (const Source& s : sources())
+        if (s.gives == product && s.button->state() == ButtonState::Prepare)
+            return true;
+    return false;
+}
+
+IngredientButton* RoomView::nextSourceFor(const std::string& product) const {
+    const Tray& tray = level_.tray();
+    // What is already on the tray's item in the making, when the product begins with it.
+    std::string have;
+    if (const auto current = tray.currentIndex())
+        if (const std::string& making = tray.items()[*current].product; startsProduct(making, product))
+            have = making;
+    const std::string rest = product.substr(have.size());
+    // The longest piece that a source gives at once, counting cooked pieces that are ready.
+    IngredientButton* best = nullptr;
+    std::size_t bestLength = 0;
+    for (const Source& s : sources()) {
+        if (s.button->state() != ButtonState::Available || !s.button->checkStock() || !s.cooks.empty())
+            continue;
+        if (startsProduct(s.gives, rest) && s.gives.size() > bestLength && s.gives.starts_with("#")) {
+            best = s.button;
+            bestLength = s.gives.size();
+        }
+    }
+    if (best)
+        return best;
+    // A cooked piece that is not ready: start cooking it, unless it is on its way.
+    for (const Source& s : sources())
+        if (!s.cooks.empty() && startsProduct(s.cooks, rest) && !cooking(s.cooks) &&
+            s.button->state() == ButtonState::Available && s.button->checkStock())
+            return s.button;
+    return nullptr;
+}
+
+std::vector<CustomerGroup*> RoomView::groups() const {
+    return level_.seating().groups();
+}
+
+} // namespace crumb::playtest

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/Point.h"
+
+namespace crumb {
+class CruLevel;
+class CustomerGroup;
+class IngredientButton;
+class Node;
+class Scene;
+} // namespace crumb
+
+namespace crumb::playtest {
+
+/// What a player sees of the room, and where on the screen a finger must go to tap a thing. A thing that no
+/// point of its box reaches (it is covered, or off the screen) cannot be tapped.
+class RoomView {
+public:
+    RoomView(Scene& scene, CruLevel& level) : scene_(scene), level_(level) {}
+
+    /// A screen point whose tap lands on the node (or on something inside it), or nothing.
+    std::optional<Point> tapPoint(Node& target) const;
+
+    /// The sources and what each gives: its ingredient, and the cooked form when a cooker takes it.
+    struct Source {
+        IngredientButton* button;
+        std::string gives;
+        std::string cooks; ///< empty unless a cooker turns it into this
+    };
+    std::vector<Source> sources() const;
+
+    /// The next tap that brings the product closer, given what the tray holds; nothing when the room cannot make
+    /// it now (a cooker is busy, a source is out).
+    IngredientButton* nextSourceFor(const std::string& product) const;
+    /// Whether the product is being cooked (it will be ready without another tap).
+    bool cooking(const std::string& product) const;
+
+    std::vector<CustomerGroup*> groups() const;
+    Scene& scene() const { return scene_; }
+    CruLevel& level() const { return level_; }
+
+private:
+    IngredientButton* giving(const std::string& ingredient) const;
+
+    Scene& scene_;
+    CruLevel& level_;
+};
+
+} // namespace crumb::playtest
