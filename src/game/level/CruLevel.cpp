@@ -20,6 +20,8 @@ void CruLevel::bind(Classes& classes) {
         .field("maxTableGroupSize", &CruLevel::maxTableGroupSize)
         .method("handleTrigger", &CruLevel::handleTrigger)
         .method("onLevelInitialized", &CruLevel::onLevelInitialized)
+        .method("showClickToContinue", &CruLevel::showClickToContinue)
+        .method("hideClickToContinue", &CruLevel::hideClickToContinue)
         .getter("inStoryMode", [](const CruLevel& l) { return l.inStoryMode(); });
 }
 
@@ -200,6 +202,14 @@ void CruLevel::endStory(bool) {
     // Ending a story twice is harmless.
     if (storyDepth_ > 0)
         --storyDepth_;
+}
+
+void CruLevel::showClickToContinue(Millis delay) {
+    clickToContinue_.show(topLayer(), delay);
+}
+
+void CruLevel::hideClickToContinue() {
+    clickToContinue_.hide();
 }
 
 void CruLevel::update(Millis dt) {

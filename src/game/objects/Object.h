@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "game/objects/MessageDialogs.h"
 #include "game/objects/SpriteExt.h"
 
 namespace crumb {
@@ -40,11 +41,14 @@ public:
     virtual void onActorWorkStart(Task& work);
     virtual void onActorWorkFinish(Task& work);
     virtual void onDisplayStockChange() {}
+    void update(Millis dt) override;
 
     std::string workSoundId;
     bool workSoundLooping = false;
     /// A character, the name of one (resolved at its first use), or nothing: the level then chooses.
     Value workCharacter;
+    /// The speech balloons over the object.
+    MessageDialogs messages{*this};
 
 protected:
     /// The level's own part of a click: true when it handled the click itself (no object of the room does).
