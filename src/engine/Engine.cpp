@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/Animate.h"
+#include "engine/BalloonDialog.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Dialog.h"
@@ -29,6 +30,7 @@ Engine::Engine(Log& log, Environment::Options options, std::uint64_t seed)
     SceneSplash::bind(env_.classes());
     SceneLoad::bind(env_.classes());
     Dialog::bind(env_.classes());
+    BalloonDialog::bind(env_.classes());
     Video::bind(env_.classes());
     Label::bind(env_.classes());
 }

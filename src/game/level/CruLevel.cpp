@@ -40,6 +40,8 @@ void CruLevel::bind(Classes& classes) {
         .method("onShiftFinish", &CruLevel::onShiftFinish)
         .method("onShiftFinishEnd", &CruLevel::onShiftFinishEnd)
         .getter("selectedObject", [](const CruLevel& l) { return l.selected_; })
+        .method("showClickToContinue", &CruLevel::showClickToContinue)
+        .method("hideClickToContinue", &CruLevel::hideClickToContinue)
         .getter("inStoryMode", [](const CruLevel& l) { return l.inStoryMode(); });
 }
 
@@ -530,6 +532,14 @@ void CruLevel::throwAwayFromTray(std::size_t index) {
         }
     if (auto* h = dynamic_cast<SpriteExt*>(hero()))
         h->playSample("SOUND_TRASH");
+}
+
+void CruLevel::showClickToContinue(Millis delay) {
+    clickToContinue_.show(topLayer(), delay);
+}
+
+void CruLevel::hideClickToContinue() {
+    clickToContinue_.hide();
 }
 
 void CruLevel::update(Millis dt) {

@@ -8,6 +8,7 @@
 
 #include "engine/Node.h"
 #include "game/hints/ClickWrappers.h"
+#include "game/level/ClickToContinue.h"
 #include "game/level/FloorPlan.h"
 #include "game/level/PathFinder.h"
 #include "game/level/PathSettings.h"
@@ -142,6 +143,9 @@ public:
     void startStory();
     void endStory(bool barsAnimated = true);
     bool inStoryMode() const { return storyDepth_ > 0; }
+    /// The prompt to click on, shown after `delay` ms over everything; hidden again when the story goes on.
+    void showClickToContinue(Millis delay);
+    void hideClickToContinue();
 
     void update(Millis dt) override;
 
@@ -211,6 +215,7 @@ private:
     bool ending_ = false;
     int storyDepth_ = 0;
     std::string musicMood_;
+    ClickToContinue clickToContinue_;
 };
 
 } // namespace crumb

@@ -9,8 +9,8 @@
 namespace crumb {
 
 void LevelObject::bind(Classes& classes) {
-    classes.host<LevelObject>("Object", "SpriteExt")
-        .field("workSoundId", &LevelObject::workSoundId)
+    auto b = classes.host<LevelObject>("Object", "SpriteExt");
+    b.field("workSoundId", &LevelObject::workSoundId)
         .field("workSoundLooping", &LevelObject::workSoundLooping)
         .field("workCharacter", &LevelObject::workCharacter)
         .field("workPos", &LevelObject::workPos)
@@ -26,12 +26,20 @@ void LevelObject::bind(Classes& classes) {
         .method("onActorWorkStart", &LevelObject::onActorWorkStart)
         .method("onActorWorkFinish", &LevelObject::onActorWorkFinish)
         .method("onDisplayStockChange", &LevelObject::onDisplayStockChange);
+    MessageDialogs::bind(b);
 }
 
 void LevelObject::init(const Record& desc) {
     SpriteExt::init(desc);
     if (desc.get(Key("initialClickable")).isBoolean())
         clickable = desc.get(Key("initialClickable")).asBool();
+}
+
+void LevelObject::update(Millis dt) {
+    SpriteExt::update(dt);
+    // The balloons follow a speaker that moves, and stay on the screen.
+    if (!messages.empty())
+        call(hooks::onMessagePositionChanged);
 }
 
 bool LevelObject::onClick() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/Point.h"
+#include "game/objects/MessageDialogs.h"
 #include "game/objects/SpriteExt.h"
 
 namespace crumb {
@@ -45,6 +46,7 @@ public:
     virtual void updateAppearance() {}
     /// Where a worker's feet stand to work here: `workPos`, else the object's own place.
     virtual Point workPosition() const;
+    void update(Millis dt) override;
 
     std::string workSoundId;
     bool workSoundLooping = false;
@@ -53,6 +55,8 @@ public:
     /// Work tasks queued for this object and not yet over; each shows a tick on it.
     int pendingWork = 0;
     std::optional<Point> workPos;
+    /// The speech balloons over the object.
+    MessageDialogs messages{*this};
 
 protected:
     /// The level's own part of a click: true when it handled the click itself (no object of the room does).

@@ -2,6 +2,7 @@
 
 #include "game/tasks/FadeScreenTask.h"
 #include "game/tasks/LookTasks.h"
+#include "game/tasks/MessageTasks.h"
 #include "game/tasks/OverheadTasks.h"
 #include "game/tasks/PlayAnimationTask.h"
 #include "game/tasks/PositionTask.h"
@@ -30,6 +31,8 @@ void bindTaskClasses(Classes& classes) {
     BaseAnimationTask::bind(classes);
     PlayDefaultAnimationTask::bind(classes);
     PlayAnimationTask::bind(classes);
+    MessageTask::bind(classes);
+    RemoveMessageTask::bind(classes);
     OverheadTask::bind(classes);
     RemoveOverheadTask::bind(classes);
     FadeScreenTask::bind(classes);
