@@ -1,5 +1,8 @@
 #include "game/GameClasses.h"
 
+#include "game/hints/HintArrow.h"
+#include "game/hints/HintBubble.h"
+#include "game/hud/ScoreBar.h"
 #include "game/level/CruLevel.h"
 #include "game/objects/Character.h"
 #include "game/objects/CruCharacter.h"
@@ -20,6 +23,9 @@ void bindGameClasses(Classes& classes) {
     Table::bind(classes);
     WalkToTask::bind(classes);
     bindTaskClasses(classes);
+    HintArrow::bind(classes);
+    HintBubble::bind(classes);
+    ScoreBar::bind(classes);
 }
 
 } // namespace crumb

@@ -1,8 +1,11 @@
 #include "game/level/CruLevel.h"
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "framework/Classes.h"
 #include "framework/RecordHelpers.h"
+#include "game/hints/HintChains.h"
 #include "game/level/LevelHooks.h"
 #include "game/level/PathShaper.h"
 #include "game/objects/Character.h"
@@ -20,6 +23,10 @@ void CruLevel::bind(Classes& classes) {
         .field("maxTableGroupSize", &CruLevel::maxTableGroupSize)
         .method("handleTrigger", &CruLevel::handleTrigger)
         .method("onLevelInitialized", &CruLevel::onLevelInitialized)
+        .method("onHintClosed", &CruLevel::onHintClosed)
+        .method("onArrowRemoved", &CruLevel::onArrowRemoved)
+        .method("doCompoundArrow", &CruLevel::doCompoundArrow)
+        .method("handleScore", &CruLevel::handleScore)
         .getter("inStoryMode", [](const CruLevel& l) { return l.inStoryMode(); });
 }
 
@@ -39,6 +46,7 @@ void CruLevel::init(const Record& desc) {
     systemLayer_ = &layer("systemLayer", false);
     topLayer_ = &layer("topLayer", false);
     tasks_ = std::make_unique<TaskSystem>(engine(), *this);
+    hints = hintManager_.services();
     if (const Record* trigger = desc.get(Key("trigger")).record())
         timeline_ = Timeline(*trigger);
     tuning_ = TuningValues(std::make_shared<Record>(desc), tuning_.difficulty());
@@ -202,7 +210,24 @@ void CruLevel::endStory(bool) {
         --storyDepth_;
 }
 
+void CruLevel::onHintClosed(std::string hintId, Object* object) {
+    followClosedHint(*this, hintId, object);
+}
+
+void CruLevel::onArrowRemoved(std::string arrowId, Object* object) {
+    followRemovedArrow(*this, arrowId, object);
+}
+
+void CruLevel::doCompoundArrow(std::string arrowId, Object* object) {
+    placeCompoundArrow(*this, arrowId, object);
+}
+
+void CruLevel::handleScore(double points, double, double, bool, Millis delay) {
+    scoreKeeper_.add(std::llround(points), delay);
+}
+
 void CruLevel::update(Millis dt) {
+    scoreKeeper_.step(dt);
     if (shiftRunning_ && !inStoryMode())
         timeline_.advance(dt, [this](const std::string& trigger, const RecordPtr& record) {
             engine().guard("the trigger " + trigger, [&] { fireTrigger(trigger, record); });

@@ -7,9 +7,12 @@
 
 #include "engine/Node.h"
 #include "game/hints/ClickWrappers.h"
+#include "game/hints/HintManager.h"
+#include "game/level/Effects.h"
 #include "game/level/FloorPlan.h"
 #include "game/level/PathFinder.h"
 #include "game/level/PathSettings.h"
+#include "game/level/ScoreKeeper.h"
 #include "game/level/Timeline.h"
 #include "game/level/TuningValues.h"
 #include "game/tasks/TaskSystem.h"
@@ -84,6 +87,15 @@ public:
 
     /// The hint manager's and the profile's services for the hint chains and the wrappers.
     HintServices hints;
+    HintManager& hintManager() { return hintManager_; }
+    /// The hint chains: what follows a closed hint, a tapped arrow; an arrow over an object's middle.
+    virtual void onHintClosed(std::string hintId, Object* object);
+    virtual void onArrowRemoved(std::string arrowId, Object* object);
+    virtual void doCompoundArrow(std::string arrowId, Object* object);
+
+    /// Adds points to the score after the delay. The point and the flag are where and how they were earned.
+    void handleScore(double points, double x, double y, bool flag, Millis delay);
+    const Effects& effects() const { return effects_; }
 
     std::int64_t score = 0;
     bool isGamePlayLevel = true;
@@ -109,6 +121,9 @@ private:
     bool shiftStarted_ = false;
     int storyDepth_ = 0;
     std::string musicMood_;
+    HintManager hintManager_{*this};
+    ScoreKeeper scoreKeeper_{score};
+    Effects effects_;
 };
 
 } // namespace crumb
