@@ -144,10 +144,13 @@ TEST_F(HintManagerTest, ABubblePointsAtItsTargetFromAboveOrBelowAndFollowsIt) {
     EXPECT_GE(onShelf->panel()->y, 50);
     EXPECT_EQ(tip(*atPoint), (Point{310, 580}));
 
+    const double shelfPanelY = onShelf->panel()->y;
     table.x = 200;
     shelf.removeFromParent();
-    run(16);
+    run(32);
     EXPECT_EQ(tip(*onTable), (Point{260, 400})) << "the bubble follows its target";
+    EXPECT_EQ(onShelf->panel()->y, shelfPanelY) << "and stays where it was when its target has gone";
+    EXPECT_TRUE(onShelf->getChild("tail")->visible);
 }
 
 TEST_F(HintManagerTest, RemovingArrowsAnswersWhetherThereWasOne) {

@@ -134,7 +134,8 @@ void HintBubble::place() {
 }
 
 void HintBubble::update(Millis) {
-    if (!closed_)
+    // A bubble whose target has left stays where it last pointed.
+    if (!closed_ && pointedAt())
         place();
 }
 
