@@ -3,6 +3,9 @@
 #include "game/customers/Customer.h"
 #include "game/customers/CustomerGroup.h"
 #include "game/customers/OrderBalloon.h"
+#include "game/hints/HintArrow.h"
+#include "game/hints/HintBubble.h"
+#include "game/hud/ScoreBar.h"
 #include "game/hud/TrayView.h"
 #include "game/level/CruLevel.h"
 #include "game/level/StoryBars.h"
@@ -48,6 +51,9 @@ void bindGameClasses(Classes& classes) {
     LeaveStationTask::bind(classes);
     PlaceCustomerTask::bind(classes);
     bindTaskClasses(classes);
+    HintArrow::bind(classes);
+    HintBubble::bind(classes);
+    ScoreBar::bind(classes);
 }
 
 } // namespace crumb

@@ -420,7 +420,7 @@ void CustomerGroup::pay() {
                                            {tuning("moneyCustomerChain", 11), tuning("moneySameCustomerType", 11)});
     const auto points = static_cast<std::int64_t>(std::lround(money_ + tip + bonus));
     const Point at = m ? m->floaterPosition() : Point{x, y};
-    l->handleScore(points, at, false, 0);
+    l->handleScore(static_cast<double>(points), at.x, at.y, false, 0);
     l->showScoreFloater("+" + std::to_string(points), at, points);
     if (m)
         m->playSample("SOUND_CUSTOMER_PAY");

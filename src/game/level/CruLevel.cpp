@@ -1,6 +1,7 @@
 #include "game/level/CruLevel.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "engine/Animate.h"
 #include "engine/Engine.h"
@@ -10,6 +11,7 @@
 #include "game/customers/CustomerGroup.h"
 #include "game/customers/GroupSpawn.h"
 #include "game/customers/ProductChoice.h"
+#include "game/hints/HintChains.h"
 #include "game/level/LevelHooks.h"
 #include "game/level/PathShaper.h"
 #include "game/level/StoryBars.h"
@@ -42,6 +44,10 @@ void CruLevel::bind(Classes& classes) {
         .getter("selectedObject", [](const CruLevel& l) { return l.selected_; })
         .method("showClickToContinue", &CruLevel::showClickToContinue)
         .method("hideClickToContinue", &CruLevel::hideClickToContinue)
+        .method("onHintClosed", &CruLevel::onHintClosed)
+        .method("onArrowRemoved", &CruLevel::onArrowRemoved)
+        .method("doCompoundArrow", &CruLevel::doCompoundArrow)
+        .method("handleScore", &CruLevel::handleScore)
         .getter("inStoryMode", [](const CruLevel& l) { return l.inStoryMode(); });
 }
 
@@ -63,6 +69,7 @@ void CruLevel::init(const Record& desc) {
     storyBars_ =
         dynamic_cast<StoryBars*>(topLayer_->newChild(Record{{"class", "StoryBars"}, {"name", "storyBars"}}).get());
     tasks_ = std::make_unique<TaskSystem>(engine(), *this);
+    hints = hintManager_.services();
     if (const Record* trigger = desc.get(Key("trigger")).record())
         timeline_ = Timeline(*trigger);
     tuning_ = TuningValues(std::make_shared<Record>(desc), tuning_.difficulty());
@@ -478,30 +485,8 @@ void CruLevel::cancelSelectedObject() {
 
 // Scores.
 
-void CruLevel::handleScore(std::int64_t points, Point, bool, Millis delay) {
-    if (delay <= 0)
-        score += points;
-    else
-        pendingScores_.push_back({points, delay});
-}
-
-void CruLevel::stepScores(Millis dt) {
-    for (auto& p : pendingScores_)
-        if ((p.in -= dt) <= 0)
-            score += p.points;
-    std::erase_if(pendingScores_, [](const PendingScore& p) { return p.in <= 0; });
-}
-
-void CruLevel::showScoreFloater(const std::string& text, Point at, std::int64_t) {
-    auto floater = floaterLayer().newChild(Record{{"class", "Label"},
-                                                  {"text", text},
-                                                  {"font", "FONT_FLOATERS:default"},
-                                                  {"x", at.x},
-                                                  {"y", at.y},
-                                                  {"anchor", "center"}});
-    if (floater)
-        animate(*floater,
-                {Step::group({Step::moveBy({0, -70}, 1400, Ease::Out), Step::fade(0, 1400)}), Step::remove()});
+void CruLevel::showScoreFloater(const std::string& text, Point at, std::int64_t points) {
+    effects_.createScoreFloater(floaterLayer(), text, at.x, at.y, static_cast<double>(points));
 }
 
 namespace {
@@ -542,13 +527,29 @@ void CruLevel::hideClickToContinue() {
     clickToContinue_.hide();
 }
 
+void CruLevel::onHintClosed(std::string hintId, Object* object) {
+    followClosedHint(*this, hintId, object);
+}
+
+void CruLevel::onArrowRemoved(std::string arrowId, Object* object) {
+    followRemovedArrow(*this, arrowId, object);
+}
+
+void CruLevel::doCompoundArrow(std::string arrowId, Object* object) {
+    placeCompoundArrow(*this, arrowId, object);
+}
+
+void CruLevel::handleScore(double points, double, double, bool, Millis delay) {
+    scoreKeeper_.add(std::llround(points), delay);
+}
+
 void CruLevel::update(Millis dt) {
     const bool story = inStoryMode() || tasks_->storyRunning();
+    scoreKeeper_.step(dt);
     if (shift_.phase() == ShiftClock::Phase::Running && !story)
         timeline_.advance(dt, [this](const std::string& trigger, const RecordPtr& record) {
             engine().guard("the trigger " + trigger, [&] { fireTrigger(trigger, record); });
         });
-    stepScores(dt);
     tray_.update(dt);
     if (!story && shift_.update(dt, timeline_.over(), seating_.groupCount() > 0, closeDelay))
         endShift();

@@ -8,11 +8,14 @@
 
 #include "engine/Node.h"
 #include "game/hints/ClickWrappers.h"
+#include "game/hints/HintManager.h"
 #include "game/level/ClickToContinue.h"
+#include "game/level/Effects.h"
 #include "game/level/FloorPlan.h"
 #include "game/level/PathFinder.h"
 #include "game/level/PathSettings.h"
 #include "game/level/Room.h"
+#include "game/level/ScoreKeeper.h"
 #include "game/level/SeatingPlan.h"
 #include "game/level/ServiceRecord.h"
 #include "game/level/ShiftClock.h"
@@ -126,8 +129,7 @@ public:
     /// A wrong pick: the selection is dropped.
     void cancelSelectedObject();
 
-    /// Points for the shift's score after a delay, floating up at a point.
-    void handleScore(std::int64_t points, Point at, bool fromEvent, Millis delay);
+    /// A floating text of points at a point of the floater layer.
     void showScoreFloater(const std::string& text, Point at, std::int64_t points);
     /// The level's "target" or "expert" score: its own key of that name, else its cell of `targetScores`.
     Value targetScore(std::string_view which) const;
@@ -169,6 +171,15 @@ public:
     /// The hint manager's and the profile's services for the hint chains and the wrappers.
     HintServices hints;
     TrophyServices trophies;
+    HintManager& hintManager() { return hintManager_; }
+    /// The hint chains: what follows a closed hint, a tapped arrow; an arrow over an object's middle.
+    virtual void onHintClosed(std::string hintId, Object* object);
+    virtual void onArrowRemoved(std::string arrowId, Object* object);
+    virtual void doCompoundArrow(std::string arrowId, Object* object);
+
+    /// Adds points to the score after the delay. The point and the flag are where and how they were earned.
+    void handleScore(double points, double x, double y, bool flag, Millis delay);
+    const Effects& effects() const { return effects_; }
 
     std::int64_t score = 0;
     bool isGamePlayLevel = true;
@@ -192,7 +203,6 @@ private:
     PathSettings pathSettings_;
     void mergeProducts();
     void buildMenu();
-    void stepScores(Millis dt);
     void endShift();
 
     StoryBars* storyBars_ = nullptr;
@@ -203,11 +213,6 @@ private:
     ServiceRecord service_;
     ShiftClock shift_;
     Ref<Object> selected_;
-    struct PendingScore {
-        std::int64_t points;
-        Millis in;
-    };
-    std::vector<PendingScore> pendingScores_;
     std::vector<std::string> storiesPlayed_;
     std::vector<std::string> linesShown_;
     int customerGroupId_ = 0;
@@ -216,6 +221,9 @@ private:
     int storyDepth_ = 0;
     std::string musicMood_;
     ClickToContinue clickToContinue_;
+    HintManager hintManager_{*this};
+    ScoreKeeper scoreKeeper_{score};
+    Effects effects_;
 };
 
 } // namespace crumb

@@ -83,7 +83,7 @@ void CashRegister::onWorkFinish(Task& work) {
                 .texts()
                 .format("TEXT_MONEY_MULTIPLE_CUSTOMER_PAY", {static_cast<double>(combo), static_cast<double>(whole)})
                 .value_or("+" + std::to_string(whole));
-        l->handleScore(whole, floaterPosition, false, combo * kSpotDelay);
+        l->handleScore(points, floaterPosition.x, floaterPosition.y, false, combo * kSpotDelay);
         l->showScoreFloater(text, floaterPosition, whole);
         const bool three = combo == 3;
         if (three && l->trophies.checkTrophyGoalReached)

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Label.h"
 #include "framework/Classes.h"
+#include "game/hud/ScoreBar.h"
 #include "game/hud/TrayView.h"
 #include "game/level/CruLevel.h"
 
@@ -32,13 +33,9 @@ void GameScene::init(const Record& desc) {
     auto tray =
         hud_->newChild(Record{{"class", "TrayView"}, {"name", "tray"}, {"x", 512}, {"y", 736}, {"anchor", "center"}});
     tray_ = dynamic_cast<TrayView*>(tray.get());
-    auto score = hud_->newChild(Record{{"class", "Label"},
-                                       {"name", "score"},
-                                       {"font", "FONT_HUD:gamescene"},
-                                       {"x", 40},
-                                       {"y", 736},
-                                       {"anchor", "left"}});
-    score_ = dynamic_cast<Label*>(score.get());
+    auto score =
+        hud_->newChild(Record{{"class", "ScoreBar"}, {"name", "score"}, {"x", 16}, {"y", 736}, {"anchor", "left"}});
+    score_ = dynamic_cast<ScoreBar*>(score.get());
     auto day = hud_->newChild(Record{{"class", "Label"},
                                      {"name", "day"},
                                      {"font", "FONT_HUD_DAY:gamescene"},
@@ -59,6 +56,8 @@ CruLevel& GameScene::play(std::string_view levelFile, Difficulty difficulty,
         background->sendToBack();
     if (tray_)
         tray_->attach(*level_);
+    if (score_)
+        score_->follow(*level_);
     if (day_) {
         const int dayNumber = level_->roomAndShift().second;
         day_->setText(dayNumber > 0
@@ -77,8 +76,6 @@ void GameScene::update(Millis dt) {
     const double step = static_cast<double>(dt) / static_cast<double>(kHudFade);
     hud_->alpha = hud_->alpha < target ? std::min(target, hud_->alpha + step) : std::max(target, hud_->alpha - step);
     hud_->visible = hud_->alpha > 0;
-    if (score_)
-        score_->setText(std::to_string(level_->score));
 }
 
 void GameScene::onUnhandledTap(Point) {

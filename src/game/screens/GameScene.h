@@ -11,6 +11,7 @@ namespace crumb {
 
 class CruLevel;
 class Label;
+class ScoreBar;
 class TrayView;
 
 /// The scene of a day: the level and, over it, the head-up bar with the score, the tray and the day. The bar
@@ -34,7 +35,7 @@ private:
     std::shared_ptr<CruLevel> level_;
     Node* hud_ = nullptr;
     TrayView* tray_ = nullptr;
-    Label* score_ = nullptr;
+    ScoreBar* score_ = nullptr;
     Label* day_ = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "game/tasks/TaskClasses.h"
 
+#include "game/tasks/ArrowTasks.h"
 #include "game/tasks/FadeScreenTask.h"
 #include "game/tasks/LookTasks.h"
 #include "game/tasks/MessageTasks.h"
@@ -36,6 +37,8 @@ void bindTaskClasses(Classes& classes) {
     OverheadTask::bind(classes);
     RemoveOverheadTask::bind(classes);
     FadeScreenTask::bind(classes);
+    ArrowTask::bind(classes);
+    RemoveArrowTask::bind(classes);
     SitTask::bind(classes);
     StandUpTask::bind(classes);
 }
