@@ -17,7 +17,8 @@ namespace crumb::testing {
 struct SmallRoom : ::testing::Test {
     SmallRoom() { bindGameClasses(engine.classes()); }
 
-    void build(Record extra = {}) {
+    /// `more` adds objects of the test's own before the room resolves its names.
+    void build(Record extra = {}, const std::function<void(Node& room)>& more = {}) {
         Record desc{{"class", "CruLevel"}, {"name", "test"}, {"heroId", "nolla"}};
         desc.set("room", Record::make({{"entrances", Record::list({Record::make({{"x", -40}, {"y", 500}})})},
                                        {"exits", Record::list({Record::make({{"x", -40}, {"y", 540}})})},
@@ -67,6 +68,8 @@ struct SmallRoom : ::testing::Test {
                    {"width", 60},
                    {"height", 40},
                    {"workDuration", 400}});
+        if (more)
+            more(level->gameLayer());
         level->onLevelInitialized();
         level->shiftStart();
     }
@@ -74,6 +77,10 @@ struct SmallRoom : ::testing::Test {
     void spawn(Record meta) { level->fireTrigger("spawn", std::make_shared<Record>(std::move(meta))); }
     CustomerGroup* group(int n = 1) const {
         return dynamic_cast<CustomerGroup*>(level->systemLayer().getChild("CustomerGroup " + std::to_string(n)));
+    }
+    template <class T = LevelObject>
+    T* object(const char* objectName) const {
+        return dynamic_cast<T*>(level->getSpriteExt(objectName));
     }
     void click(const char* objectName) {
         auto* o = dynamic_cast<LevelObject*>(level->getSpriteExt(objectName));
