@@ -226,6 +226,12 @@ void CruLevel::setMusicMood(const std::string& mood, bool quickFade) {
 void CruLevel::onTreeStarted(TaskTree& tree) {
     if (!tree.name().empty() && tree.name() != "closing")
         storiesPlayed_.push_back(tree.name());
+    // Overlapping stories: the pick is put aside at the first start and given back at the last end.
+    if (openTrees_++ == 0)
+        if (Object* picked = selected_.get()) {
+            wasSelected_ = picked->get("selected").truthy();
+            picked->set("selected", false);
+        }
     Record& settings = tree.settings();
     settings.set(Key("moodBefore"), musicMood_);
     if (settings.has(Key("musicMoodStart")))
@@ -233,6 +239,9 @@ void CruLevel::onTreeStarted(TaskTree& tree) {
 }
 
 void CruLevel::onTreeFinished(TaskTree& tree) {
+    if (openTrees_ > 0 && --openTrees_ == 0)
+        if (Object* picked = selected_.get())
+            picked->set("selected", wasSelected_);
     const Record& settings = tree.settings();
     const Value end = settings.get(Key("musicMoodEnd"));
     const std::string mood = end.isNil() ? settings.get(Key("moodBefore")).asString() : moodOf(end);
@@ -465,6 +474,8 @@ void tintGroup(Object* picked, Color tint) {
 } // namespace
 
 void CruLevel::selectObject(Object* object) {
+    if (object && selected_.get() == object)
+        return;
     resetSelectedObject();
     if (!object)
         return;
@@ -476,6 +487,8 @@ void CruLevel::selectObject(Object* object) {
 
 void CruLevel::resetSelectedObject() {
     tintGroup(selected_.get(), Color::white());
+    if (auto* e = dynamic_cast<Entertainer*>(selected_.get()))
+        e->selected = false;
     selected_.reset();
 }
 

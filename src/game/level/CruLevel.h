@@ -216,6 +216,8 @@ private:
     std::vector<std::string> storiesPlayed_;
     std::vector<std::string> linesShown_;
     int customerGroupId_ = 0;
+    int openTrees_ = 0;        ///< stories that have started and not ended
+    bool wasSelected_ = false; ///< the pick's flag, put aside while stories play
     bool finished_ = false;
     bool ending_ = false;
     int storyDepth_ = 0;

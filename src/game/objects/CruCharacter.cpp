@@ -119,6 +119,13 @@ bool Entertainer::allowWork(Character*) {
 bool Entertainer::onClick() {
     StationaryCharacter::onClick();
     selected = !selected;
+    // Picked, it waits for the player to tap the table it should go to.
+    if (CruLevel* l = level()) {
+        if (selected)
+            l->selectObject(this);
+        else if (l->selectedObject() == this)
+            l->resetSelectedObject();
+    }
     return true;
 }
 

@@ -1,0 +1,39 @@
+#include "SmallRoom.h"
+
+#include "game/objects/CruCharacter.h"
+
+namespace crumb {
+namespace {
+
+struct StorySelectionTest : testing::SmallRoom {};
+
+TEST_F(StorySelectionTest, OverlappingStoriesPutThePickAsideUntilTheLastHasEnded) {
+    build(Record{{"entertainerId", "bunny"}}, [](Node& room) {
+        room.newChild(Record{{"class", "Entertainer"},
+                             {"name", "bunny"},
+                             {"x", 900},
+                             {"y", 500},
+                             {"width", 40},
+                             {"height", 60},
+                             {"waitPosition", Record::make({{"x", 900}, {"y", 500}})}});
+    });
+    auto* bunny = object<Entertainer>("bunny");
+    click("bunny");
+    ASSERT_TRUE(bunny->selected);
+    EXPECT_EQ(level->selectedObject(), bunny);
+
+    TaskTree& first = level->tasks().newAnimation("first");
+    first.root().add(Record{{"class", "Task"}, {"duration", 100}});
+    TaskTree& second = level->tasks().newAnimation("second");
+    second.root().add(Record{{"class", "Task"}, {"duration", 500}});
+    run(50);
+    EXPECT_FALSE(bunny->selected) << "a story clears the pick's flag";
+    run(200);
+    EXPECT_FALSE(bunny->selected) << "the second story still plays";
+    run(500);
+    EXPECT_TRUE(bunny->selected) << "given back when the last story has ended";
+    EXPECT_EQ(level->selectedObject(), bunny);
+}
+
+} // namespace
+} // namespace crumb
