@@ -77,7 +77,10 @@ std::shared_ptr<CruLevel> LevelLoader::load(std::string_view levelFile, Difficul
             Record built = *objectDesc;
             if (!built.get(Key("name")).isString() && key.isString())
                 built.set(Key("name"), key.string());
-            if (auto made = level->gameLayer().newChild(built); made)
+            // A character of the room is built from its type, as the ones that stories make are.
+            Node* made = built.get(Key("base")).isString() ? dynamic_cast<Node*>(level->createCharacter(built))
+                                                           : level->gameLayer().newChild(built).get();
+            if (made)
                 if (auto footprint = Rect::from(built.get(Key("footprint"))))
                     level->floorPlan().setFootprint(made->name, *footprint);
         }
