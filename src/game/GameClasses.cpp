@@ -11,10 +11,14 @@
 #include "game/level/StoryBars.h"
 #include "game/objects/CashRegister.h"
 #include "game/objects/Character.h"
+#include "game/objects/Cooker.h"
 #include "game/objects/Counter.h"
 #include "game/objects/CruCharacter.h"
+#include "game/objects/Desk.h"
+#include "game/objects/Disco.h"
 #include "game/objects/IngredientButton.h"
 #include "game/objects/Station.h"
+#include "game/objects/StatusObject.h"
 #include "game/objects/Table.h"
 #include "game/screens/GameScene.h"
 #include "game/tasks/CustomerTasks.h"
@@ -36,9 +40,13 @@ void bindGameClasses(Classes& classes) {
     Character::bind(classes);
     CruCharacter::bind(classes);
     IngredientButton::bind(classes);
+    StatusObject::bind(classes);
+    Cooker::bind(classes);
     Station::bind(classes);
     Table::bind(classes);
     Counter::bind(classes);
+    Desk::bind(classes);
+    Disco::bind(classes);
     CashRegister::bind(classes);
     Customer::bind(classes);
     CustomerGroup::bind(classes);

@@ -400,6 +400,10 @@ void CustomerGroup::handleCustomerPay(Millis delay) {
 }
 
 void CustomerGroup::handleGroupMoneyAndTips(Millis delay) {
+    // What came without a hand-over (the disco's records) is paid for here, each step having come whole.
+    if (money_ == 0)
+        money_ = (tuning("moneyPerProduct", 10) + tuning("moneyFullOrderAtOncePerProduct", 5)) *
+                 static_cast<double>(order_.productCount());
     handleCustomerPay(delay);
 }
 
@@ -424,7 +428,8 @@ void CustomerGroup::pay() {
     l->showScoreFloater("+" + std::to_string(points), at, points);
     if (m)
         m->playSample("SOUND_CUSTOMER_PAY");
-    leave();
+    if (place_ != Place::Disco) // dancers dance on for a while after they are paid
+        leave();
 }
 
 void CustomerGroup::leaveAngry() {
@@ -448,9 +453,11 @@ void CustomerGroup::leave() {
     left_ = true;
     removeBalloon();
     l->tasks().cancelAllTasksFor(*this);
-    if (Station* s = station_.get())
+    if (Station* s = station_.get()) {
         if (state_ == GroupState::Eating || order_.currentStepIndex() > 0)
             s->groupDone(*this);
+        s->onCharactersLeave(*this);
+    }
     // Also a place that was kept for the group on its way there.
     for (const auto& s : l->seating().stations())
         if (s && s->holds(*this))
@@ -511,6 +518,8 @@ void CustomerGroup::update(Millis dt) {
     case GroupState::Eating:
         if (place_ == Place::Table && inState_ >= (m ? m->eatTime : 15000))
             goPay();
+        else if (place_ == Place::Disco && paid_ && inState_ >= tuning("danceTime", 6000))
+            leave();
         break;
     case GroupState::WaitingAtCheckout:
         if (m && inCheckout_) {

@@ -121,6 +121,11 @@ void SpriteExt::playDefaultAnimation() {
     playAnimation(defaultAnimation, defaultCycles, defaultFrameTime);
 }
 
+void SpriteExt::showFrame(int index) {
+    play_ = AnimationPlay();
+    frame = index;
+}
+
 void SpriteExt::matchFrameTimeTo(double ms) {
     if (puppet_)
         puppet_->matchFrameTimeTo(ms);

@@ -36,6 +36,8 @@ public:
                        WhenFinished whenFinished = WhenFinished::Stay, bool reversed = false,
                        bool playDuringStory = true);
     void playDefaultAnimation();
+    /// Shows one frame of the picture and ends the animation that was playing, so that the frame stays.
+    void showFrame(int index);
     void matchFrameTimeTo(double ms);
     bool isCyclingAnimation() const;
     void finishCycleAnimation();

@@ -45,6 +45,8 @@ public:
     virtual void serve(CustomerGroup& /*group*/, const std::string& /*product*/) {}
     /// The group has finished here (a table is left dirty).
     virtual void groupDone(CustomerGroup& /*group*/) {}
+    /// The group is leaving the room from here.
+    virtual void onCharactersLeave(CustomerGroup& /*group*/) {}
     /// The entertainer has played to the groups here: they cheer up.
     void entertained();
 

@@ -6,11 +6,8 @@
 namespace crumb {
 namespace {
 
+using testing::orderOf;
 using testing::SmallRoom;
-
-RecordPtr orderOf(std::initializer_list<Value> products) {
-    return Record::make({{"class", "Order"}, {"steps", Record::list({Record::list(products)})}});
-}
 
 struct CustomerVisitTest : SmallRoom {};
 

@@ -12,6 +12,11 @@
 
 namespace crumb::testing {
 
+/// An order of one step.
+inline RecordPtr orderOf(std::initializer_list<Value> products) {
+    return Record::make({{"class", "Order"}, {"steps", Record::list({Record::list(products)})}});
+}
+
 /// A small restaurant built from records: a table for two, a counter spot, bread and cheese, a register, the
 /// heroine; guests come in at the left and wait in a line of two, and pay in a line of three.
 struct SmallRoom : ::testing::Test {
@@ -68,6 +73,8 @@ struct SmallRoom : ::testing::Test {
                    {"width", 60},
                    {"height", 40},
                    {"workDuration", 400}});
+        for (const Record& r : objects)
+            add(r);
         if (more)
             more(level->gameLayer());
         level->onLevelInitialized();
@@ -102,6 +109,8 @@ struct SmallRoom : ::testing::Test {
         runUntil([] { return false; }, ms);
     }
 
+    /// Further objects of the room, set before `build`.
+    std::vector<Record> objects;
     RecordingLog log;
     Engine engine{log, Environment::Options{".", "English", true}};
     std::shared_ptr<CruLevel> level;
