@@ -3,6 +3,7 @@
 #include "engine/Scene.h"
 #include "game/customers/CustomerGroup.h"
 #include "game/level/CruLevel.h"
+#include "game/objects/Cooker.h"
 #include "game/objects/IngredientButton.h"
 #include "game/tray/ProductId.h"
 
@@ -77,11 +78,13 @@ IngredientButton* RoomView::nextSourceFor(const std::string& product) const {
     }
     if (best)
         return best;
-    // A cooked piece that is not ready: start cooking it, unless it is on its way.
-    for (const Source& s : sources())
-        if (!s.cooks.empty() && startsProduct(s.cooks, rest) && !cooking(s.cooks) &&
-            s.button->state() == ButtonState::Available && s.button->checkStock())
+    // A cooked piece that is not ready: start cooking it, unless it is on its way or the cooker is full.
+    for (const Source& s : sources()) {
+        auto* cooker = dynamic_cast<Cooker*>(s.button->notifyObject.get());
+        if (!s.cooks.empty() && startsProduct(s.cooks, rest) && !cooking(s.cooks) && cooker &&
+            cooker->getAvailableButton() && s.button->state() == ButtonState::Available && s.button->checkStock())
             return s.button;
+    }
     return nullptr;
 }
 

@@ -20,14 +20,17 @@ void Customer::bind(Classes& classes) {
 }
 
 void Customer::init(const Record& desc) {
-    CruCharacter::init(desc);
-    clickable = true;
-    // Each type has a set for each gender.
-    if (!gender.empty()) {
-        const std::string gendered = baseAnimation() + "_" + gender;
-        if (engine().resources().has(gendered))
-            setBaseAnimation(gendered);
+    // Each type has a set for each gender: "CUSTOMER-BIG" is drawn as "CUSTOMER-BIG_FEMALE".
+    const std::string set = desc.get(Key("baseAnimation")).asString();
+    const std::string gendered = set + "_" + desc.get(Key("gender")).asString();
+    if (desc.get(Key("gender")).isString() && !set.empty() && engine().resources().has(gendered)) {
+        Record own = desc;
+        own.set(Key("baseAnimation"), gendered);
+        CruCharacter::init(own);
+    } else {
+        CruCharacter::init(desc);
     }
+    clickable = true;
 }
 
 void Customer::setGroup(CustomerGroup& group) {

@@ -61,6 +61,10 @@ void CruLevel::init(const Record& desc) {
     width = 1024;
     height = 768;
     Node::init(desc);
+    // The room's picture lies under everything on its floor.
+    if (const Record* room = desc.get(Key("room")).record(); room && room->get(Key("background")).isString())
+        newChild(Record{{"class", "Sprite"}, {"name", "background"}, {"image", room->get(Key("background"))},
+                        {"section", get("iconSection")}, {"width", 1024}, {"height", 768}});
     gameLayer_ = &layer("gameLayer", true);
     floaterLayer_ = &layer("floaterLayer", false);
     dragLayer_ = &layer("dragLayer", false);
@@ -94,6 +98,10 @@ void CruLevel::onLevelInitialized() {
             sprites.push_back(std::static_pointer_cast<SpriteExt>(s->shared_from_this()));
     for (auto& sprite : sprites)
         engine().guard(sprite->name + " onLevelInitialized", [&] { sprite->call(hooks::onLevelInitialized); });
+    // The staff take no taps of their own: a tap goes through them to what they stand at.
+    for (Character* staff : {hero(), cleaner()})
+        if (staff)
+            staff->clickable = false;
     seating_.collect(gameLayer());
     if (maxTableGroupSize == 0)
         for (const auto& station : seating_.stations())
