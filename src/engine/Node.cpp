@@ -106,6 +106,9 @@ Node::~Node() {
     // A node that goes takes its looping sound with it.
     if (engine_)
         engine_->sound().stopLoopSample(*this);
+    // A child that someone else still holds (a removal waiting for the frame's end) has no parent from now on.
+    for (const auto& c : children_)
+        c->parent_ = nullptr;
 }
 
 void Node::init(const Record& desc) {

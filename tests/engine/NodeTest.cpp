@@ -75,6 +75,17 @@ TEST_F(NodeTest, RemovalWaitsForTheEndOfTheFrame) {
     EXPECT_TRUE(watch.expired());
 }
 
+TEST_F(NodeTest, ARemovalOutlivesItsParent) {
+    auto root = node();
+    std::weak_ptr<Node> kept = root->newChild(Record{{"class", "GameNode"}, {"name", "floater"}});
+    root->child("floater")->removeFromParent();
+    root.reset(); // the whole tree goes before the frame ends, as when a level is replaced
+    ASSERT_FALSE(kept.expired()) << "the removal holds it";
+    EXPECT_EQ(kept.lock()->parent(), nullptr);
+    engine.endFrame();
+    EXPECT_TRUE(kept.expired());
+}
+
 TEST_F(NodeTest, TapsFindTheTopmostClickableNodeWidenedToAFingertip) {
     auto root = node(Record{{"width", 1024}, {"height", 768}});
     auto low = root->newChild(Record{{"class", "GameNode"},
