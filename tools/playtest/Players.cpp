@@ -8,6 +8,7 @@
 #include "game/Game.h"
 #include "game/customers/Customer.h"
 #include "game/customers/CustomerGroup.h"
+#include "game/hints/HintBubble.h"
 #include "game/level/CruLevel.h"
 #include "game/level/StoryBars.h"
 #include "game/objects/IngredientButton.h"
@@ -67,11 +68,23 @@ private:
     Millis next_ = 0;
 };
 
+/// Reads a hint that has come up and taps it away, as a person would before going on.
+bool dismissHint(const RoomView& view, Hands& hands) {
+    for (Node* n = view.scene().getNext(&view.scene()); n; n = n->getNext(&view.scene()))
+        if (auto* bubble = dynamic_cast<HintBubble*>(n); bubble && !bubble->closed() && bubble->visible) {
+            if (Node* ok = bubble->getChild("ok"))
+                if (hands.tap(view, *ok))
+                    return true;
+            return hands.tap(view, *bubble);
+        }
+    return false;
+}
+
 /// What the guests want that is not on the tray yet, most urgent group first.
 std::vector<std::pair<CustomerGroup*, std::string>> wanted(const RoomView& view, bool firstGroupOnly) {
     std::vector<CustomerGroup*> ordering;
     for (CustomerGroup* g : view.groups())
-        if (g->state() == GroupState::Ordering && g->place() != Place::Disco)
+        if (g->state() == GroupState::Ordering)
             ordering.push_back(g);
     std::stable_sort(ordering.begin(), ordering.end(),
                      [](CustomerGroup* a, CustomerGroup* b) { return a->mood().hearts() < b->mood().hearts(); });
@@ -121,8 +134,8 @@ private:
         const std::size_t busy = level.tasks().workCount(*hero);
         if (busy >= pace_.queued)
             return false;
-        return pay(view, hands) || deliver(view, hands) || seat(view, hands) || build(view, hands, busy) ||
-               clean(view, hands) || tidyTray(view, hands);
+        return dismissHint(view, hands) || pay(view, hands) || deliver(view, hands) || seat(view, hands) ||
+               build(view, hands, busy) || clean(view, hands) || tidyTray(view, hands);
     }
 
     bool pay(RoomView& view, Hands& hands) {
@@ -229,10 +242,16 @@ private:
 /// Taps only to get past stories.
 class IdlePlayer : public Player {
 public:
-    void step(Millis now, RoomView& view, Hands& hands) override { story_.step(now, view, hands); }
+    void step(Millis now, RoomView& view, Hands& hands) override {
+        if (story_.step(now, view, hands) || now < next_)
+            return;
+        if (dismissHint(view, hands))
+            next_ = now + 1500;
+    }
 
 private:
     StoryReader story_{false};
+    Millis next_ = 0;
 };
 
 /// Ten random taps, drags and skips a second, anywhere.

@@ -1,5 +1,7 @@
 #include "game/customers/Customer.h"
 
+#include <utility>
+
 #include "engine/Engine.h"
 #include "framework/Classes.h"
 #include "game/customers/CustomerGroup.h"
@@ -74,12 +76,21 @@ bool Customer::onClick() {
     return false;
 }
 
-void Customer::act(const std::string& animationName, int cycles) {
+void Customer::act(const std::string& animationName, int cycles, const std::string& then) {
     const std::string seated = animationName + "_SIT";
-    if (sitting() && canPlayAnimation(seated))
-        playAnimation(seated, cycles);
-    else
-        playAnimation(animationName, cycles);
+    const std::string played = sitting() && canPlayAnimation(seated) ? seated : animationName;
+    playAnimation(played, cycles);
+    // What it goes back to once a single play is over: its seated or standing pose, dancing on the floor.
+    if (!then.empty() && cycles >= 0)
+        after_ = then;
+}
+
+void Customer::update(Millis dt) {
+    CruCharacter::update(dt);
+    if (!after_.empty() && !isCyclingAnimation()) {
+        const std::string next = std::exchange(after_, std::string());
+        act(next);
+    }
 }
 
 } // namespace crumb

@@ -28,8 +28,10 @@ public:
     void setGroup(CustomerGroup& group);
     /// Where its score floats up.
     Point floaterPosition() const { return {x, y - 160}; }
-    /// Plays an animation, in its seated form when the guest sits and the set has one.
-    void act(const std::string& animationName, int cycles = -1);
+    /// Plays an animation, in its seated form when the guest sits and the set has one; a single play is followed
+    /// by `then`, looped.
+    void act(const std::string& animationName, int cycles = -1, const std::string& then = {});
+    void update(Millis dt) override;
 
     std::string base;
     std::string gender;
@@ -39,6 +41,7 @@ public:
 
 private:
     Ref<CustomerGroup> group_;
+    std::string after_;
 };
 
 } // namespace crumb

@@ -254,7 +254,7 @@ void CustomerGroup::startOrdering() {
     for (const auto& c : customers_)
         if (c)
             c->act(place_ == Place::Disco ? "DANCE" : c->sitting() ? "SIT" : "IDLE");
-    m->act("ORDER", 1);
+    m->act("ORDER", 1, place_ == Place::Disco ? "DANCE" : m->sitting() ? "SIT" : "IDLE");
     m->playSample("SOUND_CUSTOMER_ORDER");
     showBalloon();
 }

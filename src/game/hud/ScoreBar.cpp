@@ -27,16 +27,10 @@ constexpr double kMinCountSpeed = 0.15;
 std::optional<ScoreTargets> targetScoresOf(const CruLevel& level) {
     if (!level.isGamePlayLevel)
         return std::nullopt;
-    const Record* table = level.get("targetScores").record();
-    const std::optional<int> day = LevelLoader::dayOf(level.get("name").asString());
-    const Value restaurant = level.get("areaId");
-    if (!table || !day || !restaurant.isNumber())
+    const Value target = level.targetScore("target"), expert = level.targetScore("expert");
+    if (!target.isNumber() || !expert.isNumber())
         return std::nullopt;
-    const Record* days = table->get(Key(restaurant.asNumber())).record();
-    const Record* entry = days ? days->get(Key(*day)).record() : nullptr;
-    if (!entry || !entry->get(Key("target")).isNumber() || !entry->get(Key("expert")).isNumber())
-        return std::nullopt;
-    return ScoreTargets{entry->get(Key("target")).asNumber(), entry->get(Key("expert")).asNumber()};
+    return ScoreTargets{target.asNumber(), expert.asNumber()};
 }
 
 void ScoreBar::bind(Classes& classes) {

@@ -18,8 +18,8 @@ struct ScoreTargets {
     double expert = 0;
 };
 
-/// The day's target and expert scores from the level's `targetScores`, by restaurant (`areaId`) and day; nothing
-/// for a story level or a day without an entry.
+/// The day's target and expert scores (the level's own, else those of `targetScores` for its restaurant and day);
+/// nothing for a story level or a day without an entry.
 std::optional<ScoreTargets> targetScoresOf(const CruLevel& level);
 
 /// The score box of the head-up bar: the level's score, which counts up smoothly to each new score, and a bar

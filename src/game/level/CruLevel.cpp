@@ -63,8 +63,12 @@ void CruLevel::init(const Record& desc) {
     Node::init(desc);
     // The room's picture lies under everything on its floor.
     if (const Record* room = desc.get(Key("room")).record(); room && room->get(Key("background")).isString())
-        newChild(Record{{"class", "Sprite"}, {"name", "background"}, {"image", room->get(Key("background"))},
-                        {"section", get("iconSection")}, {"width", 1024}, {"height", 768}});
+        newChild(Record{{"class", "Sprite"},
+                        {"name", "background"},
+                        {"image", room->get(Key("background"))},
+                        {"section", get("iconSection")},
+                        {"width", 1024},
+                        {"height", 768}});
     gameLayer_ = &layer("gameLayer", true);
     floaterLayer_ = &layer("floaterLayer", false);
     dragLayer_ = &layer("dragLayer", false);

@@ -123,6 +123,8 @@ void IngredientButton::init(const Record& desc) {
             Record::make({{"startAlpha", 1}, {"endAlpha", 0}, {"fadeIn", 75}, {"fadeOut", 75}, {"loops", 4}});
     if (const auto s = buttonStateFrom(desc.get(Key("state")).asString()))
         state_ = *s;
+    if (state_ == ButtonState::Inactive && !doInactiveAnimation)
+        visible = false;
     displayStock_ = stock;
     onDisplayStockChange();
 }
@@ -512,9 +514,12 @@ void IngredientButton::onDecay() {
 void IngredientButton::onDeactivate() {
     if (askStatus("status_onDeactivate"))
         return;
+    // An inactive source is hidden and takes no taps, unless it shows itself inactive.
     if (doInactiveAnimation) {
         playAnimation("INACTIVE", 0, inactiveFrameTime);
         visible = true;
+    } else {
+        visible = false;
     }
 }
 

@@ -8,6 +8,11 @@
 
 namespace crumb {
 
+namespace {
+/// How far in front of an object's foot its worker stands.
+constexpr double kWorkGap = 24;
+} // namespace
+
 void LevelObject::bind(Classes& classes) {
     auto b = classes.host<LevelObject>("Object", "SpriteExt");
     b.field("workSoundId", &LevelObject::workSoundId)
@@ -66,7 +71,11 @@ bool LevelObject::onClick() {
 }
 
 Point LevelObject::workPosition() const {
-    return workPos.value_or(Point{x, y});
+    // Without a place of its own, the worker stands just in front of the object's foot.
+    if (workPos)
+        return *workPos;
+    const Point foot = parent() ? toWorld({width / 2, height}) : Point{x, y};
+    return {foot.x, foot.y + kWorkGap};
 }
 
 bool LevelObject::allowWork(Character*) {
