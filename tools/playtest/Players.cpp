@@ -1,9 +1,11 @@
 #include "Players.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
 
 #include "RoomView.h"
+#include "engine/Button.h"
 #include "engine/Scene.h"
 #include "game/Game.h"
 #include "game/customers/Customer.h"
@@ -72,10 +74,11 @@ private:
 bool dismissHint(const RoomView& view, Hands& hands) {
     for (Node* n = view.scene().getNext(&view.scene()); n; n = n->getNext(&view.scene()))
         if (auto* bubble = dynamic_cast<HintBubble*>(n); bubble && !bubble->closed() && bubble->visible) {
-            if (Node* ok = bubble->getChild("ok"))
-                if (hands.tap(view, *ok))
-                    return true;
-            return hands.tap(view, *bubble);
+            if (Node* ok = bubble->button(); ok && hands.tap(view, *ok))
+                return true;
+            if (Node* panel = bubble->panel())
+                return hands.tap(view, *panel);
+            return false;
         }
     return false;
 }
@@ -127,8 +130,17 @@ private:
         Character* hero = level.hero();
         if (!hero)
             return false;
-        if (Node* table = then_.get()) {
+        // The second tap of a seating: the table, once nobody walks in front of it.
+        if (auto* table = dynamic_cast<Station*>(then_.get())) {
+            auto* picked = dynamic_cast<CustomerGroup*>(level.selectedObject());
+            if (!picked || !table->canWalkToStation(*picked)) {
+                then_.reset(); // another group took the table in the meantime
+                return false;
+            }
+            if (!view.tapPoint(*table) && ++thenTries_ < kThenTries)
+                return false;
             then_.reset();
+            thenTries_ = 0;
             return hands.tap(view, *table);
         }
         const std::size_t busy = level.tasks().workCount(*hero);
@@ -167,9 +179,13 @@ private:
             for (const auto& line : *g->order().currentStep())
                 if (!line.delivered && onTray[line.product]-- <= 0)
                     whole = false;
-            if (whole || trayFull || pace_.oneOrderAtATime)
-                if (Node* place = placeOf(*g))
+            if (whole || trayFull || pace_.oneOrderAtATime || g->mood().hearts() <= 1) {
+                // The table, or a guest at it when the guests stand in front of it.
+                if (Node* place = placeOf(*g); place && view.tapPoint(*place))
                     return hands.tap(view, *place);
+                if (Customer* guest = g->main())
+                    return hands.tap(view, *guest);
+            }
         }
         return false;
     }
@@ -188,26 +204,39 @@ private:
     }
 
     bool build(RoomView& view, Hands& hands, std::size_t busy) {
-        // One ingredient at a time: the next tap depends on what the last one made.
+        // What was planned goes out tap after tap, as long as the sources still give.
+        while (!plan_.empty()) {
+            IngredientButton* next = plan_.front().get();
+            plan_.pop_front();
+            if (next && next->visible && next->state() == ButtonState::Available)
+                return hands.tap(view, *next);
+        }
+        // A new plan only once the tray shows what the last one made.
         if (busy > 0)
             return false;
         const Tray& tray = view.level().tray();
-        for (const auto& [group, product] : wanted(view, pace_.oneOrderAtATime)) {
-            IngredientButton* source = view.nextSourceFor(product);
-            if (!source)
-                continue;
-            const bool extends = tray.extendsCurrent(source->getIngredientNameForLogic());
-            if (tray.full() && !extends && source->notifyObject.get() == nullptr)
-                continue;
-            return hands.tap(view, *source);
+        std::vector<std::string> products;
+        for (const auto& [group, product] : wanted(view, pace_.oneOrderAtATime))
+            products.push_back(product);
+        const int room = tray.maxSize() - static_cast<int>(tray.items().size());
+        const auto taps = view.plan(products, pace_.oneOrderAtATime ? std::min(room, 1) : room);
+        if (!taps.empty()) {
+            for (std::size_t i = 1; i < taps.size() && pace_.queued > 1; ++i)
+                plan_.emplace_back(std::static_pointer_cast<IngredientButton>(taps[i]->shared_from_this()));
+            return hands.tap(view, *taps.front());
         }
+        // Nothing can be put together now: start what must be cooked first.
+        for (const std::string& product : products)
+            if (IngredientButton* source = view.nextSourceFor(product); source && source->notifyObject.get())
+                return hands.tap(view, *source);
         return false;
     }
 
     bool clean(RoomView& view, Hands& hands) {
         for (const auto& s : view.level().seating().stations())
             if (auto* table = dynamic_cast<Table*>(s.get()); table && table->dirty() && table->pendingWork == 0)
-                return hands.tap(view, *table);
+                if (view.tapPoint(*table)) // not while guests walk past in front of it
+                    return hands.tap(view, *table);
         return false;
     }
 
@@ -235,8 +264,11 @@ private:
 
     Pace pace_;
     StoryReader story_;
+    std::deque<Ref<IngredientButton>> plan_;
     Millis next_ = 400;
     Ref<Node> then_;
+    int thenTries_ = 0;
+    static constexpr int kThenTries = 8;
 };
 
 /// Taps only to get past stories.
@@ -281,7 +313,7 @@ private:
 
 std::unique_ptr<Player> Player::make(const std::string& kind, std::uint64_t seed, bool skipStory) {
     if (kind == "good")
-        return std::make_unique<Server>(Server::Pace{400, 2, false}, skipStory);
+        return std::make_unique<Server>(Server::Pace{400, 3, false}, skipStory);
     if (kind == "slow")
         return std::make_unique<Server>(Server::Pace{1000, 1, true}, skipStory);
     if (kind == "idle")

@@ -1,5 +1,7 @@
 #include "RoomView.h"
 
+#include <map>
+
 #include "engine/Scene.h"
 #include "game/customers/CustomerGroup.h"
 #include "game/level/CruLevel.h"
@@ -86,6 +88,57 @@ IngredientButton* RoomView::nextSourceFor(const std::string& product) const {
             return s.button;
     }
     return nullptr;
+}
+
+std::vector<IngredientButton*> RoomView::plan(const std::vector<std::string>& products, int room) const {
+    const ProductCatalogue& menu = level_.products();
+    const Tray& tray = level_.tray();
+    std::string current;
+    if (const auto index = tray.currentIndex())
+        current = tray.items()[*index].product;
+    std::vector<IngredientButton*> taps;
+    std::map<IngredientButton*, int> used; // a source gives each tap once
+    for (const std::string& product : products) {
+        std::string have = startsProduct(current, product) && current != product ? current : std::string();
+        if (have.empty()) {
+            if (room <= 0)
+                break;
+            --room;
+        }
+        std::vector<IngredientButton*> steps;
+        bool makeable = true;
+        while (have != product) {
+            const std::string rest = product.substr(have.size());
+            IngredientButton* best = nullptr;
+            std::size_t length = 0;
+            for (const Source& s : sources()) {
+                const bool ready = s.button->state() == ButtonState::Available &&
+                                   (!s.button->usesStock || s.button->stock > used[s.button]) && s.cooks.empty();
+                if (ready && s.gives.starts_with("#") && startsProduct(s.gives, rest) && s.gives.size() > length &&
+                    !(s.button->deactivateOnWorkFinish && used[s.button] > 0)) {
+                    best = s.button;
+                    length = s.gives.size();
+                }
+            }
+            // The first tap of a new item must not land on the item before it.
+            const std::string piece = best ? rest.substr(0, length) : std::string();
+            if (!best || (have.empty() && !current.empty() && menu.isValidProductOrStart(current + piece))) {
+                makeable = false;
+                break;
+            }
+            ++used[best];
+            steps.push_back(best);
+            have += piece;
+        }
+        if (!makeable) {
+            if (have.empty() || have == current)
+                room += have.empty() ? 1 : 0;
+            continue;
+        }
+        taps.insert(taps.end(), steps.begin(), steps.end());
+        current = menu.isStrictStart(product) ? product : std::string();
+    }
+    return taps;
 }
 
 std::vector<CustomerGroup*> RoomView::groups() const {

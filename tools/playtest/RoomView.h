@@ -36,6 +36,10 @@ public:
     /// The next tap that brings the product closer, given what the tray holds; nothing when the room cannot make
     /// it now (a cooker is busy, a source is out).
     IngredientButton* nextSourceFor(const std::string& product) const;
+    /// The taps, in order, that put these products on the tray one after another, as far as they can be made
+    /// now without waiting for a cooker; at most `room` new items. Stops before a tap that would land on the
+    /// wrong item.
+    std::vector<IngredientButton*> plan(const std::vector<std::string>& products, int room) const;
     /// Whether the product is being cooked (it will be ready without another tap).
     bool cooking(const std::string& product) const;
 
