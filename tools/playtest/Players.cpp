@@ -137,8 +137,12 @@ private:
                 then_.reset(); // another group took the table in the meantime
                 return false;
             }
-            if (!view.tapPoint(*table) && ++thenTries_ < kThenTries)
+            if (!view.tapPoint(*table)) {
+                // Guests walk in front of it: wait a moment, and in a crowd give the seating up.
+                if (++thenTries_ >= kThenTries)
+                    then_.reset(), thenTries_ = 0;
                 return false;
+            }
             then_.reset();
             thenTries_ = 0;
             return hands.tap(view, *table);
@@ -192,9 +196,9 @@ private:
 
     bool seat(RoomView& view, Hands& hands) {
         for (CustomerGroup* g : view.groups()) {
-            if (g->state() != GroupState::Queue || !g->main())
+            if (g->state() != GroupState::Queue || !g->main() || g->place() != Place::Table)
                 continue;
-            if (Station* free = view.level().freeStationFor(*g))
+            if (Station* free = view.level().freeStationFor(*g); free && view.tapPoint(*g->main()))
                 if (hands.tap(view, *g->main())) {
                     then_ = Ref<Node>(std::static_pointer_cast<Node>(free->shared_from_this()));
                     return true;

@@ -164,6 +164,8 @@ void CustomerGroup::seek(Millis dt) {
         if (lineSpot_ != spot || spot)
             walkInLine();
     }
+    if (patienceGone_)
+        return; // it is on its way out
     Station* free = l->freeStationFor(*this);
     seekWait_ = free ? seekWait_ + dt : 0;
     if (free && seekWait_ >= kSeekDelay && l->firstWaitingFor(*free) == this)
@@ -554,6 +556,8 @@ void CustomerGroup::update(Millis dt) {
             patienceGone_ = true; // its queueing ends, and the first guest's next task takes the group out
         else
             leaveAngry();
+    } else if (waitsForPlayer && state_ != GroupState::Queue && mood_.hearts() == 0) {
+        leaveAngry(); // no heart left, whichever way it lost them
     }
     if (OrderBalloon* b = balloon_.get())
         b->setHearts(mood_.hearts(), mood_.warning(dropTime(), static_cast<Millis>(tuning("moodDropWarning", 5000))));

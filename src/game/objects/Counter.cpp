@@ -2,6 +2,7 @@
 
 #include "framework/Classes.h"
 #include "game/customers/CustomerGroup.h"
+#include "game/level/CruLevel.h"
 #include "game/objects/Character.h"
 
 namespace crumb {
@@ -25,6 +26,14 @@ void Counter::init(const Record& desc) {
                     spot.workPos = toPoint(*w);
                 spots_.push_back(spot);
             }
+}
+
+bool Counter::onClick() {
+    CruLevel* l = level();
+    if (!l || !dynamic_cast<CustomerGroup*>(l->selectedObject()))
+        return false;
+    addToStationTask();
+    return true;
 }
 
 std::optional<std::size_t> Counter::spotOf(const CustomerGroup& group) const {

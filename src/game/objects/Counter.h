@@ -13,6 +13,8 @@ public:
     static void bind(Classes& classes);
     void init(const Record& desc) override;
 
+    /// With a waiting guest picked, a tap sends it to a free spot.
+    bool onClick() override;
     bool canPlace(CustomerGroup& group) const override;
     int maxOccupants() const override { return static_cast<int>(spots_.size()); }
     void comeIn(CustomerGroup& group) override;

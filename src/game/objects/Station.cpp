@@ -38,7 +38,8 @@ bool Station::addToStationTask() {
 }
 
 bool Station::canWalkToStation(CustomerGroup& group) {
-    return canPlace(group) && totalOccupants() < maxOccupants() && group.state() != GroupState::WaitingAtCheckout;
+    return canPlace(group) && totalOccupants() < maxOccupants() && group.state() != GroupState::WaitingAtCheckout &&
+           !group.patienceGone();
 }
 
 void Station::addSelectedObjectToStationTasks() {
