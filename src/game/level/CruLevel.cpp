@@ -236,8 +236,9 @@ void CruLevel::setMusicMood(const std::string& mood, bool quickFade) {
 }
 
 void CruLevel::onTreeStarted(TaskTree& tree) {
-    if (!tree.name().empty() && tree.name() != "closing")
-        storiesPlayed_.push_back(tree.name());
+    // A story of the level's scenes goes by its id.
+    if (const Value id = tree.settings().get(Key("id")); id.isString())
+        storiesPlayed_.push_back(id.asString());
     // Overlapping stories: the pick is put aside at the first start and given back at the last end.
     if (openTrees_++ == 0)
         if (Object* picked = selected_.get()) {

@@ -331,6 +331,9 @@ BalloonDialog& MessageDialogs::setup(BalloonDialog& balloon, const Record& desc,
     for (Node* n = &balloon; n; n = n->getNext(&balloon))
         n->set("onClick", action);
     balloon.onShow();
+    if (const Value textId = desc.get(Key("textId")); textId.isString() && !textId.asString().empty())
+        if (CruLevel* l = owner_.level())
+            l->noteLineShown(textId.asString());
     if (balloon.name.empty())
         balloon.name = idText(id).empty() ? "Unnamed Message Dialog" : idText(id);
     owner_.call(hooks::onMessagePositionChanged);
