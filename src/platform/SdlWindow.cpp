@@ -33,6 +33,10 @@ std::string reason(std::string_view what, std::string_view detail) {
 } // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(std::string& whyNot) {
+    return open(whyNot, kFirstWidth, kFirstHeight);
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::open(std::string& whyNot, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         whyNot = reason("cannot open a window", SDL_GetError());
         return nullptr;
@@ -42,8 +46,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(std::string& whyNot) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFirstWidth,
-                                          kFirstHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         whyNot = reason("cannot open a window", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -18,6 +18,8 @@ class SdlWindow {
 public:
     /// Opens the window, or gives nothing and a one-line reason (no display, no renderer).
     static std::unique_ptr<SdlWindow> open(std::string& whyNot);
+    /// A window of that size in pixels.
+    static std::unique_ptr<SdlWindow> open(std::string& whyNot, int width, int height);
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
     ~SdlWindow();

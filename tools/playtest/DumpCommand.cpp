@@ -8,6 +8,7 @@
 #include "framework/DescriptionError.h"
 #include "framework/Environment.h"
 #include "framework/ScriptError.h"
+#include "game/level/LevelLoader.h"
 
 namespace crumb::playtest {
 
@@ -50,6 +51,27 @@ int dumpGlobal(const RigOptions& options, const std::string& name) {
         return inputUnreadable;
     } catch (const ScriptError& e) {
         std::cerr << "start-up: " << e.what() << "\n";
+        return contentAtFault;
+    }
+}
+
+int dumpLevel(const RigOptions& options, const std::string& level) {
+    RecordingLog log;
+    log.setPriority(Log::Level::Warning);
+    try {
+        HeadlessGame headless(log, options);
+        headless.game().start();
+        Environment& env = headless.engine().env();
+        LevelLoader(headless.engine()).run("script/shifts/" + level);
+        std::cout << dumpLine({{"levelDesc", dumpJson(env.global("levelDesc"))},
+                               {"animationsDesc", dumpJson(env.global("animationsDesc"))}})
+                  << "\n";
+        return headless.engine().errors().empty() ? ok : contentAtFault;
+    } catch (const DescriptionError& e) {
+        std::cerr << e.what() << "\n";
+        return inputUnreadable;
+    } catch (const ScriptError& e) {
+        std::cerr << level << ": " << e.what() << "\n";
         return contentAtFault;
     }
 }

@@ -13,4 +13,7 @@ int dumpDescriptionFile(const RigOptions& options, const std::filesystem::path& 
 /// `dump --global NAME`: starts the game as it starts in its window and prints {"NAME":…}.
 int dumpGlobal(const RigOptions& options, const std::string& name);
 
+/// `dump LEVEL`: {"levelDesc":…,"animationsDesc":…} after the level's file has run, over the start-up's defaults.
+int dumpLevel(const RigOptions& options, const std::string& level);
+
 } // namespace crumb::playtest

@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "BenchCommand.h"
 #include "DumpCommand.h"
 #include "FormatCommand.h"
 #include "LintCommand.h"
@@ -16,11 +17,13 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     RigOptions options;
 
-    std::string dumpFile, dumpName;
+    std::string dumpFile, dumpName, dumpLevelName;
     CLI::App* dump = app.add_subcommand("dump", "prints what the game's descriptions set, as JSON");
+    auto* levelOption = dump->add_option("LEVEL", dumpLevelName, "a level under script/shifts/");
     auto* fileOption = dump->add_option("--file", dumpFile, "one description file, run alone");
     auto* globalOption = dump->add_option("--global", dumpName, "a global after start-up");
     fileOption->excludes(globalOption);
+    levelOption->excludes(fileOption)->excludes(globalOption);
     addRigOptions(*dump, options);
 
     std::vector<std::string> sceneFiles;
@@ -33,6 +36,9 @@ int main(int argc, char** argv) {
     PlayRequest playRequest;
     CLI::App* playCommand = addPlayCommand(app, options, playRequest);
 
+    std::string benchLevel;
+    CLI::App* benchCommand = addBenchCommand(app, options, benchLevel);
+
     SheetRequest sheetRequest;
     CLI::App* sheet = addSheetCommand(app, options, sheetRequest);
 
@@ -43,6 +49,8 @@ int main(int argc, char** argv) {
     }
     if (options.data.empty())
         options.data = defaultDataFolder();
+    if (*benchCommand)
+        return bench(options, benchLevel);
     if (*playCommand)
         return play(options, playRequest);
     if (*sheet)
@@ -50,8 +58,10 @@ int main(int argc, char** argv) {
     if (*lintCommand)
         return lint(options);
     if (*dump) {
+        if (!dumpLevelName.empty())
+            return dumpLevel(options, dumpLevelName);
         if (dumpName.empty() == dumpFile.empty()) {
-            std::cerr << "dump: give --file PATH or --global NAME\n";
+            std::cerr << "dump: give LEVEL, --file PATH or --global NAME\n";
             return inputUnreadable;
         }
         return dumpName.empty() ? dumpDescriptionFile(options, dumpFile) : dumpGlobal(options, dumpName);

@@ -52,14 +52,19 @@ bool LevelLoader::presentOn(const Record& object, std::optional<int> day, const 
     return !(without.isString() && bought(without));
 }
 
-std::shared_ptr<CruLevel> LevelLoader::load(std::string_view levelFile, Difficulty difficulty,
-                                            const HasUpgrade& hasUpgrade) {
+RecordPtr LevelLoader::run(std::string_view levelFile) {
     Environment& env = engine_.env();
     env.setGlobal("levelDesc", copy(*defaults_, kEveryLevel));
     env.setGlobal("animationsDesc", Record::make());
     env.dofile(levelFile, true);
-    const RecordPtr desc = env.global("levelDesc").recordPtr();
+    RecordPtr desc = env.global("levelDesc").recordPtr();
     check(desc != nullptr, std::string(levelFile) + " leaves no level description");
+    return desc;
+}
+
+std::shared_ptr<CruLevel> LevelLoader::load(std::string_view levelFile, Difficulty difficulty,
+                                            const HasUpgrade& hasUpgrade) {
+    const RecordPtr desc = run(levelFile);
 
     Record levelDesc = *desc;
     levelDesc.set(Key("class"), "CruLevel");

@@ -25,6 +25,9 @@ public:
     /// Keeps the defaults that start-up left in `levelDesc`.
     explicit LevelLoader(Engine& engine);
 
+    /// Runs the level file on a fresh copy of the defaults and an empty `animationsDesc`, and answers the level
+    /// description that it leaves.
+    RecordPtr run(std::string_view levelFile);
     /// Runs the level file (a path under the data folder) and builds the level it describes.
     std::shared_ptr<CruLevel> load(std::string_view levelFile, Difficulty difficulty = {},
                                    const HasUpgrade& hasUpgrade = {});
