@@ -6,6 +6,7 @@
 
 #include "DumpJson.h"
 #include "HeadlessGame.h"
+#include "LevelLint.h"
 #include "engine/FontResource.h"
 #include "engine/Languages.h"
 #include "engine/Placeholders.h"
@@ -124,10 +125,13 @@ int lint(const RigOptions& options) {
         try {
             HeadlessGame headless(log, one);
             headless.game().start();
+            const std::vector<std::string> startErrors = headless.engine().errors();
             Linter linter(headless, one.language);
             linter.resources();
             linter.texts();
-            for (const std::string& error : headless.engine().errors())
+            lintLevels(headless.engine(), [&](const std::string& kind, const std::string& where,
+                                              const std::string& what) { linter.fault(kind, where, what); });
+            for (const std::string& error : startErrors)
                 linter.fault("error", "start-up", error);
             faults += linter.faults();
         } catch (const DescriptionError& e) {

@@ -309,6 +309,7 @@ void CruLevel::shiftFinish() {
 }
 
 void CruLevel::begin() {
+    setMusicMood("");
     auto self = std::static_pointer_cast<CruLevel>(shared_from_this());
     auto start = Function::make("startShift", [self](Object*, Args) {
         if (self->autoStartShift)
@@ -517,7 +518,9 @@ void CruLevel::showScoreFloater(const std::string& text, Point at, std::int64_t 
 
 namespace {
 constexpr Millis kBarsSlide = 450;
-}
+/// How often the music looks at the guests' mood.
+constexpr Millis kMoodEvery = 4000;
+} // namespace
 
 void CruLevel::startStory() {
     if (storyDepth_++ == 0 && storyBars_)
@@ -530,6 +533,25 @@ void CruLevel::endStory(bool barsAnimated) {
         return;
     if (--storyDepth_ == 0 && storyBars_)
         storyBars_->hide(barsAnimated ? kBarsSlide : 0);
+}
+
+void CruLevel::followGuestsMood(Millis dt) {
+    // The music follows how the guests feel, from the angriest to the happiest (`moodStrings`).
+    moodClock_ += dt;
+    if (moodClock_ < kMoodEvery)
+        return;
+    moodClock_ = 0;
+    const Record* moods = engine().env().global("moodStrings").record();
+    const auto groups = seating_.groups();
+    if (!moods || moods->length() == 0 || groups.empty())
+        return;
+    double hearts = 0;
+    for (const CustomerGroup* g : groups)
+        hearts += g->mood().hearts();
+    const auto level = static_cast<std::size_t>(std::lround(hearts / static_cast<double>(groups.size())));
+    const std::string mood = moods->at(std::clamp<std::size_t>(level, 1, moods->length())).asString();
+    if (mood != musicMood_)
+        setMusicMood(mood, false);
 }
 
 void CruLevel::throwAwayFromTray(std::size_t index) {
@@ -579,6 +601,8 @@ void CruLevel::update(Millis dt) {
     tray_.update(dt);
     if (!story && shift_.update(dt, timeline_.over(), seating_.groupCount() > 0, closeDelay))
         endShift();
+    if (!story && shift_.running())
+        followGuestsMood(dt);
     tasks_->frame(dt);
 }
 

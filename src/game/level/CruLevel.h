@@ -202,6 +202,7 @@ private:
     PathFinder pathFinder_{floorPlan_};
     PathSettings pathSettings_;
     void mergeProducts();
+    void followGuestsMood(Millis dt);
     void buildMenu();
     void endShift();
 
@@ -216,6 +217,7 @@ private:
     std::vector<std::string> storiesPlayed_;
     std::vector<std::string> linesShown_;
     int customerGroupId_ = 0;
+    Millis moodClock_ = 0;
     int openTrees_ = 0;        ///< stories that have started and not ended
     bool wasSelected_ = false; ///< the pick's flag, put aside while stories play
     bool finished_ = false;
