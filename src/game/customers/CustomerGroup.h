@@ -89,6 +89,9 @@ public:
     bool moodDropEnabled = true;
     bool specialFriend = false;
 
+protected:
+    bool showsWorkTick() const override { return false; }
+
 private:
     void seek(Millis dt);
     void goTo(Station& station);

@@ -42,6 +42,9 @@ public:
     std::optional<Point> waitPosition;
     bool stationaryActive = true;
 
+protected:
+    bool showsWorkTick() const override { return false; }
+
 private:
     void arrive();
 

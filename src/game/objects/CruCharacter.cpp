@@ -89,6 +89,22 @@ void StationaryCharacter::bind(Classes& classes) {
         .method("backToWaitPosition", &StationaryCharacter::backToWaitPosition);
 }
 
+void StationaryCharacter::update(Millis dt) {
+    CruCharacter::update(dt);
+    // An assistant with nothing left to do goes back to its post after a moment.
+    CruLevel* l = level();
+    const bool away = waitPosition && (x != waitPosition->x || y != waitPosition->y);
+    if (!l || !away || walking() || l->tasks().hasTaskFor(*this) || l->tasks().workCount(*this) > 0 ||
+        l->tasks().hasAnimationFor(*this) || l->inStoryMode()) {
+        idleAway_ = 0;
+        return;
+    }
+    if ((idleAway_ += dt) >= kBackAfter) {
+        idleAway_ = 0;
+        call(Hook<void()>{"backToWaitPosition"});
+    }
+}
+
 void StationaryCharacter::backToWaitPosition() {
     if (!waitPosition || (x == waitPosition->x && y == waitPosition->y))
         return;

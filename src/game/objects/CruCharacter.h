@@ -36,6 +36,11 @@ class StationaryCharacter : public CruCharacter {
 public:
     static void bind(Classes& classes);
     void backToWaitPosition();
+    void update(Millis dt) override;
+
+private:
+    static constexpr Millis kBackAfter = 800;
+    Millis idleAway_ = 0;
 };
 
 /// The entertainer: clicked, it is selected (so that a table can be picked for it); nobody works at it.

@@ -42,6 +42,17 @@ void LevelObject::init(const Record& desc) {
 
 void LevelObject::update(Millis dt) {
     SpriteExt::update(dt);
+    // Each queued work shows a tick on what it will be done at.
+    const bool ticked = pendingWork > 0 && showsWorkTick();
+    if (ticked && !tick_) {
+        auto made = newChild(Record{{"class", "Sprite"}, {"name", "workTick"}, {"image", "TICK:gamescene"},
+                                    {"x", width - 6}, {"y", 6}, {"width", 24}, {"height", 24}, {"anchor", "center"}});
+        tick_ = Ref<Node>(made);
+    } else if (!ticked && tick_) {
+        if (Node* t = tick_.get())
+            t->removeFromParent();
+        tick_.reset();
+    }
     // The balloons follow a speaker that moves, and stay on the screen.
     if (!messages.empty())
         call(hooks::onMessagePositionChanged);

@@ -59,12 +59,17 @@ public:
     MessageDialogs messages{*this};
 
 protected:
+    /// Whether a tick on the object shows that work is queued for it (not on people).
+    virtual bool showsWorkTick() const { return true; }
     /// The level's own part of a click: true when it handled the click itself (no object of the room does).
     virtual bool hostOnClick() { return false; }
     /// The level's choice of who works at an object: the heroine.
     virtual Character* hostGetWorkCharacter();
     /// The level's part of a work start: whether the work may run.
     virtual bool hostOnWorkStart(Task& /*work*/) { return true; }
+
+private:
+    Ref<Node> tick_;
 };
 
 } // namespace crumb
