@@ -269,7 +269,7 @@ bool Node::shownOnScreen() const {
     return true;
 }
 
-void Node::tick(Millis dt) {
+void Node::tick(Millis dt, bool held) {
     auto keep = shared_from_this(); // a handler may remove this node
     // An animation started during the frame waits for the next one, so that it does not run the frame's
     // time twice.
@@ -288,12 +288,14 @@ void Node::tick(Millis dt) {
                 animations_.erase(it);
         }
     }
-    guarded(
-        "update", [&] { update(dt); }, [] {});
+    held = held || holdsSubtree();
+    if (!held)
+        guarded(
+            "update", [&] { update(dt); }, [] {});
     auto kids = children_; // children may change while they run
     for (const auto& c : kids)
         if (!c->removed_ && c->parent_ == this)
-            c->tick(dt);
+            c->tick(dt, held);
 }
 
 void Node::guarded(std::string_view what, const std::function<void()>& step, const std::function<void()>& failed) {

@@ -98,7 +98,11 @@ public:
 
     // Every frame.
     /// The engine's own step of the node every frame: its animations, then `update`, then its children.
-    void tick(Millis dt);
+    /// One frame: the node's animations run, then its update, then its children's frames. Under a node that
+    /// holds its subtree still, only the animations run.
+    void tick(Millis dt, bool held = false);
+    /// Whether the node's subtree stands still (a paused level): its animations run, its updates do not.
+    virtual bool holdsSubtree() const { return false; }
     virtual void update(Millis /*dt*/) {}
     /// Draws the node and its children.
     void render(Canvas& canvas, const Affine& parentTransform, float parentAlpha) const;

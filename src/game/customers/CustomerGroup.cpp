@@ -329,6 +329,7 @@ void CustomerGroup::onWorkFinish(Task&) {
     }
     if (delivered == 0)
         return;
+    l->onDeliver(std::make_shared<Record>(order_.toRecord()), shared_from_this());
     playSample("SOUND_FOOD_DELIVERED");
     money_ += tuning("moneyPerProduct", 10) * static_cast<double>(delivered);
     if (order_.stepDone() && delivered == stepSize)

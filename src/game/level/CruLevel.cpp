@@ -44,6 +44,11 @@ void CruLevel::bind(Classes& classes) {
         .getter("selectedObject", [](const CruLevel& l) { return l.selected_; })
         .method("showClickToContinue", &CruLevel::showClickToContinue)
         .method("hideClickToContinue", &CruLevel::hideClickToContinue)
+        .method("incPaused", &CruLevel::incPaused)
+        .method("decPaused", &CruLevel::decPaused)
+        .method("debugHeroWalkTo", &CruLevel::debugHeroWalkTo)
+        .method("getIngredientButton", &CruLevel::getIngredientButton)
+        .method("onCancelChain", &CruLevel::onCancelChain)
         .method("onHintClosed", &CruLevel::onHintClosed)
         .method("onArrowRemoved", &CruLevel::onArrowRemoved)
         .method("doCompoundArrow", &CruLevel::doCompoundArrow)
@@ -102,6 +107,14 @@ void CruLevel::onLevelInitialized() {
             sprites.push_back(std::static_pointer_cast<SpriteExt>(s->shared_from_this()));
     for (auto& sprite : sprites)
         engine().guard(sprite->name + " onLevelInitialized", [&] { sprite->call(hooks::onLevelInitialized); });
+    // The staff keep to where the room puts them.
+    for (Character* staff : {hero(), entertainer(), cleaner()})
+        if (staff) {
+            staff->set("doWalkToLock", true);
+            staff->set("positionLock", toValue(Point{staff->x, staff->y}));
+        }
+    if (auto* basket = dynamic_cast<LevelObject*>(getSpriteExt("egg_basket")))
+        switchNeverShowHintClick(*basket, "EggOrdered", hints);
     // The staff take no taps of their own: a tap goes through them to what they stand at.
     for (Character* staff : {hero(), cleaner()})
         if (staff)
@@ -459,6 +472,30 @@ void CruLevel::onDelivered(const std::string& product) {
         Value args[] = {product, Value()};
         callOperation("onDelivered", args);
     }
+}
+
+void CruLevel::debugHeroWalkTo(double atX, double atY) {
+    if (Character* h = hero())
+        tasks_->addTask(Record{{"class", "WalkToTask"},
+                               {"actor", h->shared_from_this()},
+                               {"target", toValue(Point{atX, atY})},
+                               {"playDefaultOnFinish", true}});
+}
+
+IngredientButton* CruLevel::getIngredientButton(std::string ingredientName) {
+    for (Node* n = gameLayer_->getNext(gameLayer_); n; n = n->getNext(gameLayer_))
+        if (auto* b = dynamic_cast<IngredientButton*>(n); b && b->ingredientName == ingredientName)
+            return b;
+    return nullptr;
+}
+
+Value CruLevel::onDeliver(const Value& order, const Value& owner) {
+    Object* e = get("event").object().get();
+    if (!e || !e->get("onDeliver").isFunction())
+        return Value();
+    Value args[] = {order, owner};
+    const Value answer = e->callOperation("onDeliver", args);
+    return answer.truthy() ? answer : Value();
 }
 
 bool CruLevel::onWorkStart(Task&) {

@@ -28,6 +28,7 @@
 namespace crumb {
 
 class Character;
+class IngredientButton;
 class StoryBars;
 class CustomerGroup;
 class Customer;
@@ -118,6 +119,13 @@ public:
     void onGroupGone(CustomerGroup& group);
     void onCustomerGroupStateEnter(CustomerGroup& group, const std::string& state, const std::string& previous);
     void onDelivered(const std::string& product);
+    /// For the development menu: the heroine walks to a point.
+    void debugHeroWalkTo(double atX, double atY);
+    /// The first source of the room that gives the ingredient, or nullptr.
+    IngredientButton* getIngredientButton(std::string ingredientName);
+    /// Products were delivered to a group: the running event may take them; its true answer, else nothing.
+    Value onDeliver(const Value& order, const Value& owner);
+    void onCancelChain() {}
     /// Hooks of level files: work at any object starts and ends.
     virtual bool onWorkStart(Task& work);
     virtual void onWorkFinish(Task& work);
@@ -150,6 +158,11 @@ public:
     void hideClickToContinue();
 
     void update(Millis dt) override;
+    /// While paused (a dialog over the day), play stands still; the nodes' animations and the dialogs run.
+    void incPaused() { ++paused_; }
+    void decPaused() { paused_ = paused_ > 0 ? paused_ - 1 : 0; }
+    bool paused() const { return paused_ > 0; }
+    bool holdsSubtree() const override { return paused(); }
 
     // The scheduler's view of the level.
     Object* findActor(std::string_view actorName) override;
@@ -218,6 +231,7 @@ private:
     std::vector<std::string> linesShown_;
     int customerGroupId_ = 0;
     Millis moodClock_ = 0;
+    int paused_ = 0;
     int openTrees_ = 0;        ///< stories that have started and not ended
     bool wasSelected_ = false; ///< the pick's flag, put aside while stories play
     bool finished_ = false;

@@ -45,8 +45,14 @@ void LevelObject::update(Millis dt) {
     // Each queued work shows a tick on what it will be done at.
     const bool ticked = pendingWork > 0 && showsWorkTick();
     if (ticked && !tick_) {
-        auto made = newChild(Record{{"class", "Sprite"}, {"name", "workTick"}, {"image", "TICK:gamescene"},
-                                    {"x", width - 6}, {"y", 6}, {"width", 24}, {"height", 24}, {"anchor", "center"}});
+        auto made = newChild(Record{{"class", "Sprite"},
+                                    {"name", "workTick"},
+                                    {"image", "TICK:gamescene"},
+                                    {"x", width - 6},
+                                    {"y", 6},
+                                    {"width", 24},
+                                    {"height", 24},
+                                    {"anchor", "center"}});
         tick_ = Ref<Node>(made);
     } else if (!ticked && tick_) {
         if (Node* t = tick_.get())

@@ -83,5 +83,22 @@ TEST_F(CustomerVisitTest, ACounterGuestOrdersIsServedAndPays) {
     ASSERT_TRUE(runUntil([&] { return g->paid(); }));
 }
 
+TEST_F(CustomerVisitTest, APausedDayStandsStillAndGoesOnWhereItStopped) {
+    build();
+    spawn(Record{{"place", "table"}, {"size", 2}, {"order", orderOf({"#milk"})}});
+    CustomerGroup* g = group();
+    ASSERT_TRUE(runUntil([&] { return g->state() == GroupState::Ordering; }));
+    click("milk");
+    level->incPaused();
+    const Point hero{level->hero()->x, level->hero()->y};
+    run(20000);
+    EXPECT_EQ(g->state(), GroupState::Ordering);
+    EXPECT_EQ(g->mood().hearts(), 3) << "no heart goes while the day is paused";
+    EXPECT_EQ(level->hero()->x, hero.x);
+    EXPECT_EQ(level->hero()->y, hero.y);
+    level->decPaused();
+    EXPECT_TRUE(runUntil([&] { return !level->tray().empty(); }));
+}
+
 } // namespace
 } // namespace crumb
