@@ -83,6 +83,31 @@ TEST_F(CustomerVisitTest, ACounterGuestOrdersIsServedAndPays) {
     ASSERT_TRUE(runUntil([&] { return g->paid(); }));
 }
 
+TEST_F(CustomerVisitTest, TheEntertainerPlaysToATableThatThePlayerPicksForIt) {
+    build(Record{{"entertainerId", "bunny"}}, [](Node& room) {
+        room.newChild(Record{{"class", "Entertainer"},
+                             {"name", "bunny"},
+                             {"x", 900},
+                             {"y", 500},
+                             {"width", 40},
+                             {"height", 60},
+                             {"waitPosition", Record::make({{"x", 900}, {"y", 500}})},
+                             {"entertainDuration", 1000}});
+    });
+    spawn(Record{{"place", "table"}, {"size", 2}, {"order", orderOf({"#milk"})}});
+    CustomerGroup* g = group();
+    ASSERT_TRUE(runUntil([&] { return g->state() == GroupState::Ordering; }));
+    const int hearts = g->mood().hearts();
+    click("bunny");
+    click("table1");
+    auto* bunny = object<Character>("bunny");
+    EXPECT_EQ(level->tasks().workCount(*bunny), 1u) << "the bunny goes to the table";
+    EXPECT_EQ(level->tasks().workCount(*level->hero()), 0u) << "not the heroine";
+    ASSERT_TRUE(runUntil([&] { return level->tasks().workCount(*bunny) == 0; }));
+    EXPECT_EQ(g->mood().hearts(), hearts + 1);
+    EXPECT_TRUE(runUntil([&] { return bunny->x == 900 && bunny->y == 500; })) << "and back to its cushion";
+}
+
 TEST_F(CustomerVisitTest, APausedDayStandsStillAndGoesOnWhereItStopped) {
     build();
     spawn(Record{{"place", "table"}, {"size", 2}, {"order", orderOf({"#milk"})}});
