@@ -84,16 +84,7 @@ TEST_F(CustomerVisitTest, ACounterGuestOrdersIsServedAndPays) {
 }
 
 TEST_F(CustomerVisitTest, TheEntertainerPlaysToATableThatThePlayerPicksForIt) {
-    build(Record{{"entertainerId", "bunny"}}, [](Node& room) {
-        room.newChild(Record{{"class", "Entertainer"},
-                             {"name", "bunny"},
-                             {"x", 900},
-                             {"y", 500},
-                             {"width", 40},
-                             {"height", 60},
-                             {"waitPosition", Record::make({{"x", 900}, {"y", 500}})},
-                             {"entertainDuration", 1000}});
-    });
+    build(Record{{"entertainerId", "bunny"}}, addBunny);
     spawn(Record{{"place", "table"}, {"size", 2}, {"order", orderOf({"#milk"})}});
     CustomerGroup* g = group();
     ASSERT_TRUE(runUntil([&] { return g->state() == GroupState::Ordering; }));

@@ -81,6 +81,13 @@ struct SmallRoom : ::testing::Test {
         level->shiftStart();
     }
 
+    /// An entertainer, the bunny, on its cushion at the right of the room.
+    static void addBunny(Node& room) {
+        room.newChild(Record{{"class", "Entertainer"}, {"name", "bunny"}, {"x", 900}, {"y", 500}, {"width", 40},
+                             {"height", 60}, {"waitPosition", Record::make({{"x", 900}, {"y", 500}})},
+                             {"entertainDuration", 1000}});
+    }
+
     void spawn(Record meta) { level->fireTrigger("spawn", std::make_shared<Record>(std::move(meta))); }
     CustomerGroup* group(int n = 1) const {
         return dynamic_cast<CustomerGroup*>(level->systemLayer().getChild("CustomerGroup " + std::to_string(n)));

@@ -8,15 +8,7 @@ namespace {
 struct StorySelectionTest : testing::SmallRoom {};
 
 TEST_F(StorySelectionTest, OverlappingStoriesPutThePickAsideUntilTheLastHasEnded) {
-    build(Record{{"entertainerId", "bunny"}}, [](Node& room) {
-        room.newChild(Record{{"class", "Entertainer"},
-                             {"name", "bunny"},
-                             {"x", 900},
-                             {"y", 500},
-                             {"width", 40},
-                             {"height", 60},
-                             {"waitPosition", Record::make({{"x", 900}, {"y", 500}})}});
-    });
+    build(Record{{"entertainerId", "bunny"}}, addBunny);
     auto* bunny = object<Entertainer>("bunny");
     click("bunny");
     ASSERT_TRUE(bunny->selected);
