@@ -11,12 +11,18 @@
 #include "game/level/StoryBars.h"
 #include "game/objects/CashRegister.h"
 #include "game/objects/Character.h"
+#include "game/objects/Clock.h"
 #include "game/objects/Cooker.h"
 #include "game/objects/Counter.h"
 #include "game/objects/CruCharacter.h"
 #include "game/objects/Desk.h"
 #include "game/objects/Disco.h"
+#include "game/objects/Firefly.h"
 #include "game/objects/IngredientButton.h"
+#include "game/objects/MemoryEgg.h"
+#include "game/objects/Mouse.h"
+#include "game/objects/ProgressBar.h"
+#include "game/objects/QuillmereObject.h"
 #include "game/objects/Station.h"
 #include "game/objects/StatusObject.h"
 #include "game/objects/Table.h"
@@ -48,6 +54,12 @@ void bindGameClasses(Classes& classes) {
     Desk::bind(classes);
     Disco::bind(classes);
     CashRegister::bind(classes);
+    ProgressBar::bind(classes);
+    Clock::bind(classes);
+    Firefly::bind(classes);
+    QuillmereObject::bind(classes);
+    Mouse::bind(classes);
+    MemoryEgg::bind(classes);
     Customer::bind(classes);
     CustomerGroup::bind(classes);
     OrderBalloon::bind(classes);
