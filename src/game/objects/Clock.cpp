@@ -17,7 +17,7 @@ void Clock::bind(Classes& classes) {
 
 Clock::Angles Clock::anglesAt(int hour, int minute, double timeZone) {
     const double hours = std::fmod(std::fmod(hour + timeZone, 12) + 12, 12);
-    const double minuteAngle = minute / 60.0 * 360;
+    const double minuteAngle = minute * 360.0 / 60;
     return {hours / 12 * 360 + minuteAngle / 12, minuteAngle};
 }
 

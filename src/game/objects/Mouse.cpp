@@ -62,6 +62,8 @@ void Mouse::queue(Record task) {
 
 void Mouse::doShow() {
     pickNewShowDelay();
+    // The new wait runs only once this pop-up is over, also in the frames before its first task starts.
+    showing = true;
     queue(Record{{"class", "SetTask"}, {"values", Record::make({{"visible", true}, {"showing", true}})}});
     queue(Record{{"class", "PlaySoundTask"}, {"sound", "MOUSE_SQUEAK:sound"}});
     queue(Record{{"class", "PlayAnimationTask"},
