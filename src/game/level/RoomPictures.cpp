@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/Engine.h"
+#include "engine/ImageResource.h"
 #include "game/level/CruLevel.h"
 
 namespace crumb {
@@ -13,6 +14,18 @@ namespace {
 const Record* sectionEntries(Engine& engine, const std::string& section) {
     const Record* lists = engine.env().global("resourceList").record();
     return lists && !section.empty() ? lists->get(Key(section)).record() : nullptr;
+}
+
+/// Whether a picture still shows what it is on an upright card: no long strip (a counter, a rug). Without a way to
+/// draw pictures their sizes are not known, and every picture counts.
+bool fitsACard(Engine& engine, const std::string& id) {
+    constexpr double kLongest = 2.5;
+    Rasterizer* rasterizer = engine.devices().rasterizer;
+    const ImageResource* image = rasterizer ? engine.resources().image(id) : nullptr;
+    const auto size = image ? image->frameSize(*rasterizer) : std::nullopt;
+    if (!size || size->x <= 0 || size->y <= 0)
+        return true;
+    return size->x <= kLongest * size->y && size->y <= kLongest * size->x;
 }
 
 std::string roomBackground(const CruLevel& level) {
@@ -40,7 +53,8 @@ std::vector<std::shared_ptr<const RoomPicture>> randomRoomPictures(CruLevel& lev
         if (!key.isString() || !entry || entry->get(Key("class")).asString() != "Image" || key.string() == background ||
             entry->has(Key("slice")))
             continue;
-        if (!files.insert(entry->get(Key("file")).asString()).second)
+        if (!fitsACard(engine, key.string() + ":" + section) ||
+            !files.insert(entry->get(Key("file")).asString()).second)
             continue;
         pictures.push_back(std::make_shared<const RoomPicture>(RoomPicture{key.string(), key.string(), section}));
     }
