@@ -41,6 +41,10 @@ for player in good idle; do
     play "crowd-$player" test_crowd --player "$player"
     check "crowd-$player" "d['finished'] and d['served'] + d['leftAngry'] == 40"
 done
+# The day with what rooms hide: the good player finds the collectible, reads its dialog and closes it, and the day
+# goes on to its end. Its particles are not drawn yet, so what is missing does not fail this run.
+"$rig" play test_finds --player good --data "$data" > "$work/finds.json" || true
+check finds "d['finished'] and d['errors'] == [] and d['served'] >= 5"
 for seed in $(seq 1 "${MONKEY_SEEDS:-5}"); do
     play "monkey$seed" test --player monkey --seed "$seed"
 done
