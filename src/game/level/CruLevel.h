@@ -145,7 +145,10 @@ public:
     const std::vector<std::string>& storiesPlayed() const { return storiesPlayed_; }
     /// The text ids that balloons have shown, in order.
     const std::vector<std::string>& linesShown() const { return linesShown_; }
-    void noteLineShown(const std::string& textId) { linesShown_.push_back(textId); }
+    void noteLineShown(const std::string& textId) {
+        if (!tasks_->skipping()) // a skipped line flashes by unseen
+            linesShown_.push_back(textId);
+    }
     /// The restaurant and the day of the level, from its name ("shift2_7"); 0 for what it does not say.
     std::pair<int, int> roomAndShift() const;
 
