@@ -323,10 +323,11 @@ void CruLevel::shiftFinish() {
 
 void CruLevel::begin() {
     setMusicMood("");
-    auto self = std::static_pointer_cast<CruLevel>(shared_from_this());
+    // The level holds its stories: what they keep of it is weak, or it would never go.
+    const Ref<CruLevel> self(std::static_pointer_cast<CruLevel>(shared_from_this()));
     auto start = Function::make("startShift", [self](Object*, Args) {
-        if (self->autoStartShift)
-            self->shiftStart();
+        if (CruLevel* level = self.get(); level && level->autoStartShift)
+            level->shiftStart();
         return Value();
     });
     if (TaskTree* story = tasks_->createAnimation("preShift"))
@@ -362,18 +363,22 @@ TaskTree& CruLevel::createPostShiftAnimation() {
     const Value target = targetScore("target");
     const bool storyWanted = !isGamePlayLevel || (target.isNumber() && static_cast<double>(score) >= target.asNumber());
     TaskTree& tree = tasks_->newAnimation("closing");
-    auto self = std::static_pointer_cast<CruLevel>(shared_from_this());
+    const Ref<CruLevel> self(std::static_pointer_cast<CruLevel>(shared_from_this()));
     auto close = Function::make("closeShift", [self, storyWanted](Object*, Args) {
+        CruLevel* level = self.get();
+        if (!level)
+            return Value();
         auto finishEnd = Function::make("onShiftFinishEnd", [self](Object*, Args) {
-            self->call(Hook<void()>{"onShiftFinishEnd"});
+            if (CruLevel* ended = self.get())
+                ended->call(Hook<void()>{"onShiftFinishEnd"});
             return Value();
         });
         if (storyWanted)
-            if (TaskTree* story = self->tasks().createAnimation("postShift")) {
+            if (TaskTree* story = level->tasks().createAnimation("postShift")) {
                 story->root().atEnd(Record{{"class", "CallTask"}, {"func", finishEnd}});
                 return Value();
             }
-        self->call(Hook<void()>{"onShiftFinish"});
+        level->call(Hook<void()>{"onShiftFinish"});
         return Value();
     });
     tree.root().atEnd(Record{{"class", "CallTask"}, {"func", close}});
