@@ -43,7 +43,6 @@ public:
     void pickNewAction();
     /// The flight from a tap, when the animal has an angry animation.
     bool onClick() override;
-    bool allowWork(Character*) override { return false; }
 
     /// The drop was collected (true) or went bad: its place is free for another, once.
     void dropGone(IngredientButton& drop, bool collected);

@@ -200,6 +200,14 @@ TEST_F(AnimalTest, WithoutAnAngryAnimationATapDoesNothing) {
     EXPECT_DOUBLE_EQ(hen->walkSpeed, speed);
 }
 
+TEST_F(AnimalTest, WithNothingToChooseFromItWaits) {
+    buildHen(Record{{"waitChance", 0}, {"walkChance", 0}, {"dropMinDelay", 60000}, {"dropMaxDelay", 60000}}, 5);
+    const Point start{hen->x, hen->y};
+    run(10000);
+    EXPECT_EQ((Point{hen->x, hen->y}), start);
+    EXPECT_TRUE(engine.errors().empty()) << engine.errors().front();
+}
+
 TEST_F(AnimalTest, DuringAStoryItStandsAtItsPostAndLaysNothing) {
     buildHen(Record{{"stationaryPosition", point(800, 500)}, {"dropMinDelay", 0}, {"dropMaxDelay", 0}});
     level->startStory();

@@ -146,6 +146,15 @@ TEST_F(TreeTest, APickTakesAWorkDurationForEachFruitAndThrowsThemOneByOneToTheCo
     EXPECT_TRUE(level->tray().empty()) << "the fruit goes to the crate, not to the tray";
 }
 
+TEST_F(TreeTest, EachFruitOfAPickGoesOnceEvenWhenItStaysOnTheTree) {
+    buildTree(2, Record{{"regrowDelayMin", 60000}, {"regrowDelayMax", 60000}});
+    for (int i = 1; i <= 2; ++i)
+        fruit(i)->deactivateOnWorkFinish = false; // not used up by the collector
+    click("tree_orange");
+    ASSERT_TRUE(runUntil([&] { return tree->pendingWork == 0; }));
+    EXPECT_EQ(crate->stock, 2);
+}
+
 TEST_F(TreeTest, APickIsRefusedWithoutACollectorOrWithAFullOne) {
     buildTree(2, {}, Record{{"stock", 10}, {"allowRestockOverload", false}});
     click("tree_orange");
