@@ -9,6 +9,7 @@
 #include "game/hud/TrayView.h"
 #include "game/level/CruLevel.h"
 #include "game/level/StoryBars.h"
+#include "game/objects/Animal.h"
 #include "game/objects/CashRegister.h"
 #include "game/objects/Character.h"
 #include "game/objects/Cooker.h"
@@ -16,10 +17,12 @@
 #include "game/objects/CruCharacter.h"
 #include "game/objects/Desk.h"
 #include "game/objects/Disco.h"
+#include "game/objects/Grow.h"
 #include "game/objects/IngredientButton.h"
 #include "game/objects/Station.h"
 #include "game/objects/StatusObject.h"
 #include "game/objects/Table.h"
+#include "game/objects/Tree.h"
 #include "game/screens/GameScene.h"
 #include "game/tasks/CustomerTasks.h"
 #include "game/tasks/Task.h"
@@ -48,6 +51,9 @@ void bindGameClasses(Classes& classes) {
     Desk::bind(classes);
     Disco::bind(classes);
     CashRegister::bind(classes);
+    Tree::bind(classes);
+    Grow::bind(classes);
+    Animal::bind(classes);
     Customer::bind(classes);
     CustomerGroup::bind(classes);
     OrderBalloon::bind(classes);

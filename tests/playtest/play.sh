@@ -41,8 +41,14 @@ for player in good idle; do
     play "crowd-$player" test_crowd --player "$player"
     check "crowd-$player" "d['finished'] and d['served'] + d['leftAngry'] == 40"
 done
+# The farm day: the players keep the egg basket and the orange crate filled from the hen and the tree.
+play farm test_farm --player good
+check farm "d['finished'] and d['leftAngry'] == 0 and d['served'] == 12"
+play farm-slow test_farm --player slow
+check farm-slow "d['finished'] and d['served'] > 0"
 for seed in $(seq 1 "${MONKEY_SEEDS:-5}"); do
     play "monkey$seed" test --player monkey --seed "$seed"
+    play "farm-monkey$seed" test_farm --player monkey --seed "$seed"
 done
 "$rig" dump test --data "$data" > "$work/dump.json" || fail "dump test"
 python3 -c "import json,sys; d=json.load(open(sys.argv[1])); sys.exit(d['levelDesc']['name'] != 'test')" "$work/dump.json" || fail "dump test: no level"

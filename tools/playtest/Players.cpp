@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <set>
 
 #include "RoomView.h"
 #include "engine/Button.h"
@@ -151,7 +152,30 @@ private:
         if (busy >= pace_.queued)
             return false;
         return dismissHint(view, hands) || pay(view, hands) || deliver(view, hands) || seat(view, hands) ||
-               build(view, hands, busy) || clean(view, hands) || tidyTray(view, hands);
+               restock(view, hands, true) || build(view, hands, busy) || clean(view, hands) ||
+               restock(view, hands, false) || tidyTray(view, hands);
+    }
+
+    /// Keeps the collectors stocked: picks a tree through its ripe fruit, gathers a laid egg. First only for a
+    /// collector that has run out, then, when there is nothing else to do, for any that has room.
+    bool restock(RoomView& view, Hands& hands, bool emptyOnly) {
+        const auto feeders = view.feeders();
+        std::set<const IngredientButton*> between; // a tree: it is tapped through its fruit
+        for (const auto& f : feeders)
+            between.insert(f.through.begin(), f.through.end());
+        for (const auto& f : feeders) {
+            const IngredientButton& collector = *f.collector;
+            const bool full = collector.maxStock > 0 && collector.stock >= collector.maxStock;
+            if (full || (emptyOnly && collector.stock > 0) || between.contains(f.button) ||
+                f.button->state() != ButtonState::Available)
+                continue;
+            bool queued = f.button->pendingWork > 0;
+            for (const IngredientButton* step : f.through)
+                queued = queued || step->pendingWork > 0;
+            if (!queued && view.tapPoint(*f.button))
+                return hands.tap(view, *f.button);
+        }
+        return false;
     }
 
     bool pay(RoomView& view, Hands& hands) {

@@ -37,6 +37,8 @@ class Customer;
 struct TrophyServices {
     std::function<void(int goal)> checkTrophyGoalReached;
     std::function<void(bool threeGroups)> setComboTrophy;
+    /// One more product grown in the room, for the player's statistics.
+    std::function<void()> incGrowProducts;
 };
 
 /// The running level: a restaurant shift or a story level, built from the level description. It owns the room's
