@@ -3,8 +3,10 @@
 #include "game/customers/Customer.h"
 #include "game/customers/CustomerGroup.h"
 #include "game/customers/OrderBalloon.h"
+#include "game/events/EventKinds.h"
 #include "game/hints/HintArrow.h"
 #include "game/hints/HintBubble.h"
+#include "game/hud/EventBar.h"
 #include "game/hud/ScoreBar.h"
 #include "game/hud/TrayView.h"
 #include "game/level/CruLevel.h"
@@ -17,6 +19,7 @@
 #include "game/objects/Desk.h"
 #include "game/objects/Disco.h"
 #include "game/objects/IngredientButton.h"
+#include "game/objects/ProgressBar.h"
 #include "game/objects/Station.h"
 #include "game/objects/StatusObject.h"
 #include "game/objects/Table.h"
@@ -62,6 +65,9 @@ void bindGameClasses(Classes& classes) {
     HintArrow::bind(classes);
     HintBubble::bind(classes);
     ScoreBar::bind(classes);
+    EventBar::bind(classes);
+    ProgressBar::bind(classes);
+    bindEventClasses(classes);
 }
 
 } // namespace crumb
