@@ -83,8 +83,13 @@ struct SmallRoom : ::testing::Test {
 
     /// An entertainer, the bunny, on its cushion at the right of the room.
     static void addBunny(Node& room) {
-        room.newChild(Record{{"class", "Entertainer"}, {"name", "bunny"}, {"x", 900}, {"y", 500}, {"width", 40},
-                             {"height", 60}, {"waitPosition", Record::make({{"x", 900}, {"y", 500}})},
+        room.newChild(Record{{"class", "Entertainer"},
+                             {"name", "bunny"},
+                             {"x", 900},
+                             {"y", 500},
+                             {"width", 40},
+                             {"height", 60},
+                             {"waitPosition", Record::make({{"x", 900}, {"y", 500}})},
                              {"entertainDuration", 1000}});
     }
 
