@@ -41,6 +41,12 @@ for player in good idle; do
     play "crowd-$player" test_crowd --player "$player"
     check "crowd-$player" "d['finished'] and d['served'] + d['leftAngry'] == 40"
 done
+for level in test_event_fix; do
+    play "$level-good" "$level" --player good
+    check "$level-good" "d['finished'] and d['event'] == 'won'"
+    play "$level-idle" "$level" --player idle
+    check "$level-idle" "d['finished'] and d['event'] == 'lost'"
+done
 for seed in $(seq 1 "${MONKEY_SEEDS:-5}"); do
     play "monkey$seed" test --player monkey --seed "$seed"
 done
