@@ -3,8 +3,10 @@
 #include "game/customers/Customer.h"
 #include "game/customers/CustomerGroup.h"
 #include "game/customers/OrderBalloon.h"
+#include "game/events/EventKinds.h"
 #include "game/hints/HintArrow.h"
 #include "game/hints/HintBubble.h"
+#include "game/hud/EventBar.h"
 #include "game/hud/ScoreBar.h"
 #include "game/hud/TrayView.h"
 #include "game/level/CruLevel.h"
@@ -19,6 +21,7 @@
 #include "game/objects/Disco.h"
 #include "game/objects/Grow.h"
 #include "game/objects/IngredientButton.h"
+#include "game/objects/ProgressBar.h"
 #include "game/objects/Station.h"
 #include "game/objects/StatusObject.h"
 #include "game/objects/Table.h"
@@ -68,6 +71,9 @@ void bindGameClasses(Classes& classes) {
     HintArrow::bind(classes);
     HintBubble::bind(classes);
     ScoreBar::bind(classes);
+    EventBar::bind(classes);
+    ProgressBar::bind(classes);
+    bindEventClasses(classes);
 }
 
 } // namespace crumb

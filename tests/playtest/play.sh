@@ -46,6 +46,12 @@ play farm test_farm --player good
 check farm "d['finished'] and d['leftAngry'] == 0 and d['served'] == 12"
 play farm-slow test_farm --player slow
 check farm-slow "d['finished'] and d['served'] > 0"
+for level in test_event_fix; do
+    play "$level-good" "$level" --player good
+    check "$level-good" "d['finished'] and d['event'] == 'won'"
+    play "$level-idle" "$level" --player idle
+    check "$level-idle" "d['finished'] and d['event'] == 'lost'"
+done
 for seed in $(seq 1 "${MONKEY_SEEDS:-5}"); do
     play "monkey$seed" test --player monkey --seed "$seed"
     play "farm-monkey$seed" test_farm --player monkey --seed "$seed"

@@ -11,6 +11,7 @@
 #include "game/Game.h"
 #include "game/customers/Customer.h"
 #include "game/customers/CustomerGroup.h"
+#include "game/events/Event.h"
 #include "game/hints/HintBubble.h"
 #include "game/level/CruLevel.h"
 #include "game/level/StoryBars.h"
@@ -151,8 +152,8 @@ private:
         const std::size_t busy = level.tasks().workCount(*hero);
         if (busy >= pace_.queued)
             return false;
-        return dismissHint(view, hands) || pay(view, hands) || deliver(view, hands) || seat(view, hands) ||
-               restock(view, hands, true) || build(view, hands, busy) || clean(view, hands) ||
+        return dismissHint(view, hands) || event(view, hands) || pay(view, hands) || deliver(view, hands) ||
+               seat(view, hands) || restock(view, hands, true) || build(view, hands, busy) || clean(view, hands) ||
                restock(view, hands, false) || tidyTray(view, hands);
     }
 
@@ -175,6 +176,18 @@ private:
             if (!queued && view.tapPoint(*f.button))
                 return hands.tap(view, *f.button);
         }
+        return false;
+    }
+
+    /// The day's event: what it shows and still wants is tapped, one thing at a time.
+    bool event(RoomView& view, Hands& hands) {
+        Event* e = view.level().event();
+        if (!e || !e->started || e->completed)
+            return false;
+        for (EventItem& it : e->items())
+            if (LevelObject* o = it.obj();
+                o && it.shown && !it.done && o->visible && o->clickable && o->pendingWork == 0 && view.tapPoint(*o))
+                return hands.tap(view, *o);
         return false;
     }
 

@@ -11,6 +11,8 @@
 #include "game/customers/CustomerGroup.h"
 #include "game/customers/GroupSpawn.h"
 #include "game/customers/ProductChoice.h"
+#include "game/events/Event.h"
+#include "game/events/EventHooks.h"
 #include "game/hints/HintChains.h"
 #include "game/level/LevelHooks.h"
 #include "game/level/PathShaper.h"
@@ -83,6 +85,7 @@ void CruLevel::init(const Record& desc) {
         dynamic_cast<StoryBars*>(topLayer_->newChild(Record{{"class", "StoryBars"}, {"name", "storyBars"}}).get());
     tasks_ = std::make_unique<TaskSystem>(engine(), *this);
     hints = hintManager_.services();
+    buildEvent(desc.get(Key("eventDesc")).record());
     if (const Record* trigger = desc.get(Key("trigger")).record())
         timeline_ = Timeline(*trigger);
     tuning_ = TuningValues(std::make_shared<Record>(desc), tuning_.difficulty());
@@ -107,6 +110,8 @@ void CruLevel::onLevelInitialized() {
             sprites.push_back(std::static_pointer_cast<SpriteExt>(s->shared_from_this()));
     for (auto& sprite : sprites)
         engine().guard(sprite->name + " onLevelInitialized", [&] { sprite->call(hooks::onLevelInitialized); });
+    if (Event* e = event())
+        engine().guard("the event's set-up", [&] { e->call(hooks::onInitialized); });
     // The staff keep to where the room puts them.
     for (Character* staff : {hero(), entertainer(), cleaner()})
         if (staff) {
@@ -126,6 +131,20 @@ void CruLevel::onLevelInitialized() {
                 maxTableGroupSize = std::max(maxTableGroupSize, table->maxOccupants());
     buildMenu();
     tray_.setMaxSize(static_cast<int>(tuning_.calcI("maxTraySize", 3)));
+}
+
+void CruLevel::buildEvent(const Record* desc) {
+    if (!desc)
+        return;
+    Record eventDesc = *desc;
+    if (!eventDesc.get(Key("class")).isString())
+        eventDesc.set(Key("class"), "Event");
+    auto made = std::dynamic_pointer_cast<Event>(newChild(eventDesc));
+    check(made != nullptr, "an event descriptor must build an event");
+    made->name = "event";
+    event_ = Ref<Event>(made);
+    set("event", std::static_pointer_cast<Object>(made));
+    engine().env().setGlobal("event", std::static_pointer_cast<Object>(made));
 }
 
 void CruLevel::mergeProducts() {
@@ -288,7 +307,10 @@ void CruLevel::onTreeFinished(TaskTree& tree) {
 }
 
 Value CruLevel::fireTrigger(const std::string& trigger, const RecordPtr& data) {
-    // The scheduler takes its own triggers; what reaches the level is handled by it alone, and it answers nothing.
+    // The event hears every trigger first and takes none; the scheduler takes its own triggers; what reaches the
+    // level is handled by it alone, and it answers nothing.
+    if (Event* e = event())
+        e->call(hooks::handleTrigger, trigger, data);
     if (tasks_->handleTrigger(trigger, data))
         return true;
     call(hooks::handleTrigger, trigger, data);
@@ -315,6 +337,8 @@ void CruLevel::handleTrigger(std::string trigger, RecordPtr meta) {
 
 void CruLevel::shiftStart() {
     shift_.start();
+    if (Event* e = event())
+        e->call(hooks::onShiftStart);
 }
 
 void CruLevel::shiftFinish() {
@@ -362,7 +386,13 @@ Value CruLevel::targetScore(std::string_view which) const {
 TaskTree& CruLevel::createPostShiftAnimation() {
     const Value target = targetScore("target");
     const bool storyWanted = !isGamePlayLevel || (target.isNumber() && static_cast<double>(score) >= target.asNumber());
-    TaskTree& tree = tasks_->newAnimation("closing");
+    // The event's closing story comes first.
+    TaskTree* eventStory = nullptr;
+    if (Event* e = event()) {
+        e->call(hooks::onShiftFinish);
+        eventStory = e->lastStory();
+    }
+    TaskTree& tree = eventStory ? *eventStory : tasks_->newAnimation("closing");
     const Ref<CruLevel> self(std::static_pointer_cast<CruLevel>(shared_from_this()));
     auto close = Function::make("closeShift", [self, storyWanted](Object*, Args) {
         CruLevel* level = self.get();
@@ -597,14 +627,17 @@ void CruLevel::followGuestsMood(Millis dt) {
 }
 
 void CruLevel::throwAwayFromTray(std::size_t index) {
+    Object* source = tray_.sourceOf(index);
+    const Value sourceValue = source ? Value(source->shared_from_this()) : Value();
     const auto gone = tray_.throwAway(index);
     if (!gone)
         return;
-    if (Node* e = get("event").object() ? dynamic_cast<Node*>(get("event").object().get()) : nullptr)
-        if (e->get("onRemoveProductFromTray").isFunction()) {
-            Value args[] = {gone->product};
-            e->callOperation("onRemoveProductFromTray", args);
-        }
+    // The event may take the product back; then it is not thrown away.
+    if (Event* e = event(); e && e->get("onRemoveProductFromTray").isFunction()) {
+        Value args[] = {Record::make({{"name", gone->product}, {"source", sourceValue}})};
+        if (e->callOperation("onRemoveProductFromTray", args).truthy())
+            return;
+    }
     if (auto* h = dynamic_cast<SpriteExt*>(hero()))
         h->playSample("SOUND_TRASH");
 }

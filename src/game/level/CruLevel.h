@@ -28,6 +28,7 @@
 namespace crumb {
 
 class Character;
+class Event;
 class IngredientButton;
 class StoryBars;
 class CustomerGroup;
@@ -95,6 +96,9 @@ public:
 
     /// Throws away the tray's item at that place (the player tapped it).
     void throwAwayFromTray(std::size_t index);
+
+    /// The day's special event, or nullptr.
+    Event* event() const { return event_.get(); }
 
     // The room and its guests.
     Room& room() { return room_; }
@@ -220,6 +224,8 @@ private:
     PathFinder pathFinder_{floorPlan_};
     PathSettings pathSettings_;
     void mergeProducts();
+    /// The day's event from its descriptor, a child of the level that the frames reach.
+    void buildEvent(const Record* desc);
     void followGuestsMood(Millis dt);
     void buildMenu();
     void endShift();
@@ -232,6 +238,7 @@ private:
     ServiceRecord service_;
     ShiftClock shift_;
     Ref<Object> selected_;
+    Ref<Event> event_;
     std::vector<std::string> storiesPlayed_;
     std::vector<std::string> linesShown_;
     int customerGroupId_ = 0;
