@@ -76,6 +76,7 @@ void SceneManager::render(Canvas& canvas) const {
 }
 
 void SceneManager::pointer(const PointerEvent& event) {
+    pointerAt_ = event.at;
     if (!current_ || transition_)
         return;
     engine_.guard("a tap", [&] { dispatch(event); });

@@ -34,6 +34,8 @@ public:
     void frame(Millis dt);
     void render(Canvas& canvas) const;
     void pointer(const PointerEvent& event);
+    /// Where the pointer was last seen, in layout units.
+    Point pointerAt() const { return pointerAt_; }
 
 private:
     std::shared_ptr<Scene> build(std::string_view name);
@@ -47,6 +49,7 @@ private:
     std::string pendingName_;
     std::shared_ptr<Transition> transition_;
     Ref<Node> pressed_;
+    Point pointerAt_{512, 384};
 };
 
 } // namespace crumb

@@ -3,12 +3,15 @@
 #include "game/customers/Customer.h"
 #include "game/customers/CustomerGroup.h"
 #include "game/customers/OrderBalloon.h"
+#include "game/events/EventKinds.h"
 #include "game/hints/HintArrow.h"
 #include "game/hints/HintBubble.h"
+#include "game/hud/EventBar.h"
 #include "game/hud/ScoreBar.h"
 #include "game/hud/TrayView.h"
 #include "game/level/CruLevel.h"
 #include "game/level/StoryBars.h"
+#include "game/objects/Animal.h"
 #include "game/objects/CashRegister.h"
 #include "game/objects/Character.h"
 #include "game/objects/Clock.h"
@@ -18,6 +21,7 @@
 #include "game/objects/Desk.h"
 #include "game/objects/Disco.h"
 #include "game/objects/Firefly.h"
+#include "game/objects/Grow.h"
 #include "game/objects/IngredientButton.h"
 #include "game/objects/MemoryEgg.h"
 #include "game/objects/Mouse.h"
@@ -26,6 +30,7 @@
 #include "game/objects/Station.h"
 #include "game/objects/StatusObject.h"
 #include "game/objects/Table.h"
+#include "game/objects/Tree.h"
 #include "game/screens/GameScene.h"
 #include "game/tasks/CustomerTasks.h"
 #include "game/tasks/Task.h"
@@ -54,7 +59,9 @@ void bindGameClasses(Classes& classes) {
     Desk::bind(classes);
     Disco::bind(classes);
     CashRegister::bind(classes);
-    ProgressBar::bind(classes);
+    Tree::bind(classes);
+    Grow::bind(classes);
+    Animal::bind(classes);
     Clock::bind(classes);
     Firefly::bind(classes);
     QuillmereObject::bind(classes);
@@ -74,6 +81,9 @@ void bindGameClasses(Classes& classes) {
     HintArrow::bind(classes);
     HintBubble::bind(classes);
     ScoreBar::bind(classes);
+    EventBar::bind(classes);
+    ProgressBar::bind(classes);
+    bindEventClasses(classes);
 }
 
 } // namespace crumb

@@ -29,6 +29,14 @@ struct LevelLoaderTest : ::testing::Test {
                 crate = { class = "Object", untilDay = 3 },
                 rake = { class = "Object", upgrade = "rake" },
                 fence = { class = "Object", withoutUpgrade = "rake" },
+                tree_orange = { class = "Object" },
+                orange_1 = { class = "Object" },
+                tree_pear = { class = "Object", fromDay = 5 },
+                pear_plant_1 = { class = "Object" },
+            }
+            levelDesc.controllers = {
+                { objects = { "tree_orange", "orange_1" } },
+                { objects = { "tree_pear", "pear_plant_1" } },
             })");
         write("script/shifts/shift1_4.desc", "levelDesc.name = \"shift1_4\"");
         bindGameClasses(engine.classes());
@@ -46,9 +54,10 @@ struct LevelLoaderTest : ::testing::Test {
 TEST_F(LevelLoaderTest, EachLevelStartsFromTheDefaultsAndBuildsTheObjectsOfItsDay) {
     LevelLoader loader(engine);
     auto day3 = loader.load("script/shifts/shift1_3", {}, [](std::string_view) { return false; });
-    for (const char* present : {"bike", "crate", "fence"})
+    for (const char* present : {"bike", "crate", "fence", "tree_orange", "orange_1"})
         EXPECT_NE(day3->getSpriteExt(present), nullptr) << present;
-    for (const char* absent : {"swing", "rake"})
+    // A plant comes and goes with its tree.
+    for (const char* absent : {"swing", "rake", "tree_pear", "pear_plant_1"})
         EXPECT_EQ(day3->getSpriteExt(absent), nullptr) << absent;
     EXPECT_FALSE(day3->floorPlan().isWalkable({400, 290})) << "the bike's footprint is furniture";
     EXPECT_TRUE(engine.env().global("animationsDesc").record()->has(Key(2)));

@@ -41,12 +41,24 @@ for player in good idle; do
     play "crowd-$player" test_crowd --player "$player"
     check "crowd-$player" "d['finished'] and d['served'] + d['leftAngry'] == 40"
 done
+# The farm day: the players keep the egg basket and the orange crate filled from the hen and the tree.
+play farm test_farm --player good
+check farm "d['finished'] and d['leftAngry'] == 0 and d['served'] == 12"
+play farm-slow test_farm --player slow
+check farm-slow "d['finished'] and d['served'] > 0"
+for level in test_event_fix; do
+    play "$level-good" "$level" --player good
+    check "$level-good" "d['finished'] and d['event'] == 'won'"
+    play "$level-idle" "$level" --player idle
+    check "$level-idle" "d['finished'] and d['event'] == 'lost'"
+done
 # The day with what rooms hide: the good player finds the collectible, reads its dialog and closes it, and the day
 # goes on to its end. Its particles are not drawn yet, so what is missing does not fail this run.
 "$rig" play test_finds --player good --data "$data" > "$work/finds.json" || true
 check finds "d['finished'] and d['errors'] == [] and d['served'] >= 5"
 for seed in $(seq 1 "${MONKEY_SEEDS:-5}"); do
     play "monkey$seed" test --player monkey --seed "$seed"
+    play "farm-monkey$seed" test_farm --player monkey --seed "$seed"
 done
 "$rig" dump test --data "$data" > "$work/dump.json" || fail "dump test"
 python3 -c "import json,sys; d=json.load(open(sys.argv[1])); sys.exit(d['levelDesc']['name'] != 'test')" "$work/dump.json" || fail "dump test: no level"

@@ -41,6 +41,13 @@ def loudest_db(samples):
     return max(window_rms_db(samples, 0.1, 0.005))
 
 
+def levelled_effect(samples, ceiling_db):
+    """An effect scaled so that its loudest tenth of a second is at the effects' target, unless its peak would
+    then pass `ceiling_db`."""
+    gain = 10 ** (min(EFFECT_TARGET_DB - loudest_db(samples), ceiling_db - peak_db(samples)) / 20)
+    return array.array("f", (x * gain for x in samples))
+
+
 def integrated_lufs(samples):
     """Loudness of a piece of music over its whole length, weighted and gated as broadcast loudness is, by
     ffmpeg's meter."""

@@ -12,6 +12,7 @@
 #include "RoomView.h"
 #include "engine/Rasterizer.h"
 #include "game/customers/CustomerGroup.h"
+#include "game/events/Event.h"
 #include "game/level/CruLevel.h"
 #include "game/objects/Character.h"
 #include "game/screens/GameScene.h"
@@ -99,7 +100,9 @@ int playLevel(const RigOptions& options, const PlayRequest& request, const std::
     line["score"] = level ? level->score : 0;
     line["target"] = level && level->isGamePlayLevel ? scoreOrNull(level->targetScore("target")) : nullptr;
     line["expert"] = level && level->isGamePlayLevel ? scoreOrNull(level->targetScore("expert")) : nullptr;
-    line["event"] = nullptr;
+    const Event* event = level ? level->event() : nullptr;
+    line["event"] = event && event->completed ? nlohmann::ordered_json(event->won ? "won" : "lost")
+                                              : nlohmann::ordered_json(nullptr);
     line["served"] = level ? level->service().served() : 0;
     line["leftAngry"] = level ? level->service().angry() : 0;
     line["scenes"] = level ? level->storiesPlayed() : std::vector<std::string>{};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <set>
 
 #include "RoomView.h"
 #include "engine/Button.h"
@@ -11,6 +12,7 @@
 #include "game/Game.h"
 #include "game/customers/Customer.h"
 #include "game/customers/CustomerGroup.h"
+#include "game/events/Event.h"
 #include "game/hints/HintBubble.h"
 #include "game/level/CruLevel.h"
 #include "game/level/StoryBars.h"
@@ -198,8 +200,43 @@ private:
         const std::size_t busy = level.tasks().workCount(*hero);
         if (busy >= pace_.queued)
             return false;
-        return dismissHint(view, hands) || pay(view, hands) || deliver(view, hands) || seat(view, hands) ||
-               build(view, hands, busy) || clean(view, hands) || tidyTray(view, hands);
+        return dismissHint(view, hands) || event(view, hands) || pay(view, hands) || deliver(view, hands) ||
+               seat(view, hands) || restock(view, hands, true) || build(view, hands, busy) || clean(view, hands) ||
+               restock(view, hands, false) || tidyTray(view, hands);
+    }
+
+    /// Keeps the collectors stocked: picks a tree through its ripe fruit, gathers a laid egg. First only for a
+    /// collector that has run out, then, when there is nothing else to do, for any that has room.
+    bool restock(RoomView& view, Hands& hands, bool emptyOnly) {
+        const auto feeders = view.feeders();
+        std::set<const IngredientButton*> between; // a tree: it is tapped through its fruit
+        for (const auto& f : feeders)
+            between.insert(f.through.begin(), f.through.end());
+        for (const auto& f : feeders) {
+            const IngredientButton& collector = *f.collector;
+            const bool full = collector.maxStock > 0 && collector.stock >= collector.maxStock;
+            if (full || (emptyOnly && collector.stock > 0) || between.contains(f.button) ||
+                f.button->state() != ButtonState::Available)
+                continue;
+            bool queued = f.button->pendingWork > 0;
+            for (const IngredientButton* step : f.through)
+                queued = queued || step->pendingWork > 0;
+            if (!queued && view.tapPoint(*f.button))
+                return hands.tap(view, *f.button);
+        }
+        return false;
+    }
+
+    /// The day's event: what it shows and still wants is tapped, one thing at a time.
+    bool event(RoomView& view, Hands& hands) {
+        Event* e = view.level().event();
+        if (!e || !e->started || e->completed)
+            return false;
+        for (EventItem& it : e->items())
+            if (LevelObject* o = it.obj();
+                o && it.shown && !it.done && o->visible && o->clickable && o->pendingWork == 0 && view.tapPoint(*o))
+                return hands.tap(view, *o);
+        return false;
     }
 
     bool pay(RoomView& view, Hands& hands) {

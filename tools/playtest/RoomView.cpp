@@ -31,11 +31,37 @@ std::optional<Point> RoomView::tapPoint(Node& target) const {
     return std::nullopt;
 }
 
+std::optional<RoomView::Feeder> RoomView::feederOf(IngredientButton& button) {
+    Feeder f{&button, nullptr, {}};
+    // The notify objects lead on from source to source; the first that keeps stock collects.
+    constexpr int kFarthest = 4;
+    auto* next = dynamic_cast<IngredientButton*>(button.notifyObject.get());
+    for (int step = 0; next && step < kFarthest; ++step) {
+        if (next->usesStock) {
+            f.collector = next;
+            return f;
+        }
+        f.through.push_back(next);
+        next = dynamic_cast<IngredientButton*>(next->notifyObject.get());
+    }
+    return std::nullopt;
+}
+
+std::vector<RoomView::Feeder> RoomView::feeders() const {
+    std::vector<Feeder> out;
+    Node& room = level_.gameLayer();
+    for (Node* n = room.getNext(&room); n; n = n->getNext(&room))
+        if (auto* b = dynamic_cast<IngredientButton*>(n); b && !b->isRemoved() && b->visible)
+            if (auto f = feederOf(*b))
+                out.push_back(std::move(*f));
+    return out;
+}
+
 std::vector<RoomView::Source> RoomView::sources() const {
     std::vector<Source> out;
     Node& room = level_.gameLayer();
     for (Node* n = room.getNext(&room); n; n = n->getNext(&room))
-        if (auto* b = dynamic_cast<IngredientButton*>(n); b && !b->isRemoved() && b->visible) {
+        if (auto* b = dynamic_cast<IngredientButton*>(n); b && !b->isRemoved() && b->visible && !feederOf(*b)) {
             Source s{b, b->getIngredientNameForLogic(), {}};
             if (Object* cooker = b->notifyObject.get(); cooker && cooker->get("productAppend").isString())
                 s.cooks = s.gives + "." + cooker->get("productAppend").asString();

@@ -33,6 +33,16 @@ public:
     };
     std::vector<Source> sources() const;
 
+    /// A source whose goods fill a collector rather than the tray: a fruit and its tree fill a crate, a laid egg
+    /// fills the basket. The player taps it to keep the collector stocked.
+    struct Feeder {
+        IngredientButton* button;
+        IngredientButton* collector;
+        /// The sources between it and the collector (a fruit's tree), which take the work for it.
+        std::vector<IngredientButton*> through;
+    };
+    std::vector<Feeder> feeders() const;
+
     /// The next tap that brings the product closer, given what the tray holds; nothing when the room cannot make
     /// it now (a cooker is busy, a source is out).
     IngredientButton* nextSourceFor(const std::string& product) const;
@@ -49,6 +59,8 @@ public:
 
 private:
     IngredientButton* giving(const std::string& ingredient) const;
+    /// The feeder's way to its collector, when its notify objects lead to a source that keeps stock.
+    static std::optional<Feeder> feederOf(IngredientButton& button);
 
     Scene& scene_;
     CruLevel& level_;

@@ -343,6 +343,16 @@ void CustomerGroup::onWorkFinish(Task&) {
         showBalloon();
 }
 
+bool CustomerGroup::acceptSpecialTreat(const std::string& product) {
+    Customer* guest = main();
+    const bool atPlace = state_ == GroupState::Ordering || state_ == GroupState::Eating;
+    if (!guest || !atPlace || guest->get("hasSpecialTreat").truthy())
+        return false;
+    guest->set("hasSpecialTreat", true);
+    guest->createOverhead("PRODUCT" + product, "SOUND_FOOD_DELIVERED");
+    return true;
+}
+
 void CustomerGroup::onOrderDelivered() {
     removeBalloon();
     if (order_.nextStep()) {

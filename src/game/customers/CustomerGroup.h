@@ -70,6 +70,8 @@ public:
     bool canTakeFromTray() const;
     /// Everything the group ordered for this step has come (the disco's records count too).
     void onOrderDelivered();
+    /// A special treat from the tray: a group at its place takes one, for its main guest. True when it took it.
+    bool acceptSpecialTreat(const std::string& product);
     /// The entertainer played to the group: a heart more, and its wait starts afresh.
     void cheerUp();
 

@@ -11,6 +11,8 @@
 #include "game/customers/CustomerGroup.h"
 #include "game/customers/GroupSpawn.h"
 #include "game/customers/ProductChoice.h"
+#include "game/events/Event.h"
+#include "game/events/EventHooks.h"
 #include "game/hints/HintChains.h"
 #include "game/level/LevelHooks.h"
 #include "game/level/PathShaper.h"
@@ -84,6 +86,7 @@ void CruLevel::init(const Record& desc) {
         dynamic_cast<StoryBars*>(topLayer_->newChild(Record{{"class", "StoryBars"}, {"name", "storyBars"}}).get());
     tasks_ = std::make_unique<TaskSystem>(engine(), *this);
     hints = hintManager_.services();
+    buildEvent(desc.get(Key("eventDesc")).record());
     if (const Record* trigger = desc.get(Key("trigger")).record())
         timeline_ = Timeline(*trigger);
     tuning_ = TuningValues(std::make_shared<Record>(desc), tuning_.difficulty());
@@ -110,6 +113,8 @@ void CruLevel::onLevelInitialized() {
             sprites.push_back(std::static_pointer_cast<SpriteExt>(s->shared_from_this()));
     for (auto& sprite : sprites)
         engine().guard(sprite->name + " onLevelInitialized", [&] { sprite->call(hooks::onLevelInitialized); });
+    if (Event* e = event())
+        engine().guard("the event's set-up", [&] { e->call(hooks::onInitialized); });
     // The staff keep to where the room puts them.
     for (Character* staff : {hero(), entertainer(), cleaner()})
         if (staff) {
@@ -132,6 +137,20 @@ void CruLevel::onLevelInitialized() {
                 maxTableGroupSize = std::max(maxTableGroupSize, table->maxOccupants());
     buildMenu();
     tray_.setMaxSize(static_cast<int>(tuning_.calcI("maxTraySize", 3)));
+}
+
+void CruLevel::buildEvent(const Record* desc) {
+    if (!desc)
+        return;
+    Record eventDesc = *desc;
+    if (!eventDesc.get(Key("class")).isString())
+        eventDesc.set(Key("class"), "Event");
+    auto made = std::dynamic_pointer_cast<Event>(newChild(eventDesc));
+    check(made != nullptr, "an event descriptor must build an event");
+    made->name = "event";
+    event_ = Ref<Event>(made);
+    set("event", std::static_pointer_cast<Object>(made));
+    engine().env().setGlobal("event", std::static_pointer_cast<Object>(made));
 }
 
 void CruLevel::mergeProducts() {
@@ -294,7 +313,10 @@ void CruLevel::onTreeFinished(TaskTree& tree) {
 }
 
 Value CruLevel::fireTrigger(const std::string& trigger, const RecordPtr& data) {
-    // The scheduler takes its own triggers; what reaches the level is handled by it alone, and it answers nothing.
+    // The event hears every trigger first and takes none; the scheduler takes its own triggers; what reaches the
+    // level is handled by it alone, and it answers nothing.
+    if (Event* e = event())
+        e->call(hooks::handleTrigger, trigger, data);
     if (tasks_->handleTrigger(trigger, data))
         return true;
     call(hooks::handleTrigger, trigger, data);
@@ -321,6 +343,8 @@ void CruLevel::handleTrigger(std::string trigger, RecordPtr meta) {
 
 void CruLevel::shiftStart() {
     shift_.start();
+    if (Event* e = event())
+        e->call(hooks::onShiftStart);
 }
 
 void CruLevel::shiftFinish() {
@@ -329,10 +353,11 @@ void CruLevel::shiftFinish() {
 
 void CruLevel::begin() {
     setMusicMood("");
-    auto self = std::static_pointer_cast<CruLevel>(shared_from_this());
+    // The level holds its stories: what they keep of it is weak, or it would never go.
+    const Ref<CruLevel> self(std::static_pointer_cast<CruLevel>(shared_from_this()));
     auto start = Function::make("startShift", [self](Object*, Args) {
-        if (self->autoStartShift)
-            self->shiftStart();
+        if (CruLevel* level = self.get(); level && level->autoStartShift)
+            level->shiftStart();
         return Value();
     });
     if (TaskTree* story = tasks_->createAnimation("preShift"))
@@ -367,19 +392,29 @@ Value CruLevel::targetScore(std::string_view which) const {
 TaskTree& CruLevel::createPostShiftAnimation() {
     const Value target = targetScore("target");
     const bool storyWanted = !isGamePlayLevel || (target.isNumber() && static_cast<double>(score) >= target.asNumber());
-    TaskTree& tree = tasks_->newAnimation("closing");
-    auto self = std::static_pointer_cast<CruLevel>(shared_from_this());
+    // The event's closing story comes first.
+    TaskTree* eventStory = nullptr;
+    if (Event* e = event()) {
+        e->call(hooks::onShiftFinish);
+        eventStory = e->lastStory();
+    }
+    TaskTree& tree = eventStory ? *eventStory : tasks_->newAnimation("closing");
+    const Ref<CruLevel> self(std::static_pointer_cast<CruLevel>(shared_from_this()));
     auto close = Function::make("closeShift", [self, storyWanted](Object*, Args) {
+        CruLevel* level = self.get();
+        if (!level)
+            return Value();
         auto finishEnd = Function::make("onShiftFinishEnd", [self](Object*, Args) {
-            self->call(Hook<void()>{"onShiftFinishEnd"});
+            if (CruLevel* ended = self.get())
+                ended->call(Hook<void()>{"onShiftFinishEnd"});
             return Value();
         });
         if (storyWanted)
-            if (TaskTree* story = self->tasks().createAnimation("postShift")) {
+            if (TaskTree* story = level->tasks().createAnimation("postShift")) {
                 story->root().atEnd(Record{{"class", "CallTask"}, {"func", finishEnd}});
                 return Value();
             }
-        self->call(Hook<void()>{"onShiftFinish"});
+        level->call(Hook<void()>{"onShiftFinish"});
         return Value();
     });
     tree.root().atEnd(Record{{"class", "CallTask"}, {"func", close}});
@@ -598,14 +633,17 @@ void CruLevel::followGuestsMood(Millis dt) {
 }
 
 void CruLevel::throwAwayFromTray(std::size_t index) {
+    Object* source = tray_.sourceOf(index);
+    const Value sourceValue = source ? Value(source->shared_from_this()) : Value();
     const auto gone = tray_.throwAway(index);
     if (!gone)
         return;
-    if (Node* e = get("event").object() ? dynamic_cast<Node*>(get("event").object().get()) : nullptr)
-        if (e->get("onRemoveProductFromTray").isFunction()) {
-            Value args[] = {gone->product};
-            e->callOperation("onRemoveProductFromTray", args);
-        }
+    // The event may take the product back; then it is not thrown away.
+    if (Event* e = event(); e && e->get("onRemoveProductFromTray").isFunction()) {
+        Value args[] = {Record::make({{"name", gone->product}, {"source", sourceValue}})};
+        if (e->callOperation("onRemoveProductFromTray", args).truthy())
+            return;
+    }
     if (auto* h = dynamic_cast<SpriteExt*>(hero()))
         h->playSample("SOUND_TRASH");
 }

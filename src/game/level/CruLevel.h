@@ -29,6 +29,7 @@
 namespace crumb {
 
 class Character;
+class Event;
 class IngredientButton;
 class StoryBars;
 class CustomerGroup;
@@ -38,6 +39,8 @@ class Customer;
 struct TrophyServices {
     std::function<void(int goal)> checkTrophyGoalReached;
     std::function<void(bool threeGroups)> setComboTrophy;
+    /// One more product grown in the room, for the player's statistics.
+    std::function<void()> incGrowProducts;
 };
 
 /// The running level: a restaurant shift or a story level, built from the level description. It owns the room's
@@ -95,6 +98,9 @@ public:
     /// Throws away the tray's item at that place (the player tapped it).
     void throwAwayFromTray(std::size_t index);
 
+    /// The day's special event, or nullptr.
+    Event* event() const { return event_.get(); }
+
     // The room and its guests.
     Room& room() { return room_; }
     Tray& tray() { return tray_; }
@@ -146,7 +152,10 @@ public:
     const std::vector<std::string>& storiesPlayed() const { return storiesPlayed_; }
     /// The text ids that balloons have shown, in order.
     const std::vector<std::string>& linesShown() const { return linesShown_; }
-    void noteLineShown(const std::string& textId) { linesShown_.push_back(textId); }
+    void noteLineShown(const std::string& textId) {
+        if (!tasks_->skipping()) // a skipped line flashes by unseen
+            linesShown_.push_back(textId);
+    }
     /// The restaurant and the day of the level, from its name ("shift2_7"); 0 for what it does not say.
     std::pair<int, int> roomAndShift() const;
 
@@ -218,6 +227,8 @@ private:
     PathFinder pathFinder_{floorPlan_};
     PathSettings pathSettings_;
     void mergeProducts();
+    /// The day's event from its descriptor, a child of the level that the frames reach.
+    void buildEvent(const Record* desc);
     void followGuestsMood(Millis dt);
     void buildMenu();
     void endShift();
@@ -230,6 +241,7 @@ private:
     ServiceRecord service_;
     ShiftClock shift_;
     Ref<Object> selected_;
+    Ref<Event> event_;
     std::vector<std::string> storiesPlayed_;
     std::vector<std::string> linesShown_;
     int customerGroupId_ = 0;

@@ -52,6 +52,27 @@ bool LevelLoader::presentOn(const Record& object, std::optional<int> day, const 
     return !(without.isString() && bought(without));
 }
 
+std::set<std::string, std::less<>> LevelLoader::leftOutWithTheirTree(const Record& levelDesc, std::optional<int> day,
+                                                                     const HasUpgrade& hasUpgrade) {
+    std::set<std::string, std::less<>> out;
+    const Record* groups = levelDesc.get(Key("controllers")).record();
+    const Record* objects = levelDesc.get(Key("objects")).record();
+    if (!groups || !objects)
+        return out;
+    for (std::size_t g = 1, n = groups->length(); g <= n; ++g) {
+        const Record* group = groups->at(g).record();
+        const Record* names = group ? group->get(Key("objects")).record() : nullptr;
+        if (!names || names->length() == 0)
+            continue;
+        const Record* head = objects->get(Key(names->at(1).asString())).record();
+        if (head && presentOn(*head, day, hasUpgrade))
+            continue;
+        for (std::size_t i = 2, m = names->length(); i <= m; ++i)
+            out.insert(names->at(i).asString());
+    }
+    return out;
+}
+
 RecordPtr LevelLoader::run(std::string_view levelFile) {
     Environment& env = engine_.env();
     env.setGlobal("levelDesc", copy(*defaults_, kEveryLevel));
@@ -74,10 +95,12 @@ std::shared_ptr<CruLevel> LevelLoader::load(std::string_view levelFile, Difficul
 
     const std::optional<int> day =
         dayOf(levelDesc.get(Key("name")).isString() ? levelDesc.get(Key("name")).asString() : std::string(levelFile));
+    const auto withoutTree = leftOutWithTheirTree(*desc, day, hasUpgrade);
     if (const Record* objects = desc->get(Key("objects")).record())
         for (const auto& [key, value] : *objects) {
             const Record* objectDesc = value.record();
-            if (!objectDesc || !presentOn(*objectDesc, day, hasUpgrade))
+            if (!objectDesc || !presentOn(*objectDesc, day, hasUpgrade) ||
+                (key.isString() && withoutTree.contains(key.string())))
                 continue;
             Record built = *objectDesc;
             if (!built.get(Key("name")).isString() && key.isString())

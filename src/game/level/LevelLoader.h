@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,10 @@ public:
     static std::optional<int> dayOf(std::string_view levelName);
     /// Whether a room object is in the room on that day and with those upgrades.
     static bool presentOn(const Record& object, std::optional<int> day, const HasUpgrade& hasUpgrade);
+    /// The objects that stay out of the room with the head of their group: each of the level's `controllers`
+    /// lists a tree first and then its plants, which are in the room only when their tree is.
+    static std::set<std::string, std::less<>> leftOutWithTheirTree(const Record& levelDesc, std::optional<int> day,
+                                                                   const HasUpgrade& hasUpgrade);
 
 private:
     Engine& engine_;

@@ -26,6 +26,7 @@ public:
     bool cycling() const { return running() && cycles_ >= 0; }
     bool justFinished() { return std::exchange(justFinished_, false); }
     double frameTime() const { return frameTime_; }
+    int frameCount() const { return static_cast<int>(frames_.size()); }
 
 private:
     int cyclesToPlay() const { return cycles_ <= 0 ? 1 : cycles_; }

@@ -265,7 +265,7 @@ void IngredientButton::onWorkFinish(Task& work) {
     bool success = false;
     if (CruLevel* l = level())
         success = l->tray().commitIngredient(getProductCenter(), *this);
-    defaultOnWorkFinish(work, success);
+    call(Hook<void(Task&, bool)>{"defaultOnWorkFinish"}, work, success);
     if (!checkStock())
         placeRunOutHint();
 }

@@ -46,10 +46,10 @@ public:
     virtual std::vector<std::string> listPossibleIngredients();
     virtual Point getProductCenter();
 
-    void defaultOnWorkStart(Task& work);
+    virtual void defaultOnWorkStart(Task& work);
     void defaultOnWorkFinish(Task& work, bool success);
     void defaultOnCommit(std::string product, double x, double y);
-    bool allowIngredientWork(Character* actor);
+    virtual bool allowIngredientWork(Character* actor);
     bool checkTrayAvailable(Task& work);
     void setIngredientAndResource(std::string ingredient);
     static std::string getIngredientNameFromResource(std::string_view artName);
@@ -66,6 +66,8 @@ public:
     // The state machine and the stock.
     ButtonState state() const { return state_; }
     void setState(ButtonState state);
+    /// How long the source has been in its state (the phase timer of a prepare, a decay).
+    Millis timeInState() const { return inState_; }
     bool checkStock() const { return !usesStock || stock > 0; }
     void incStock(int amount, bool showAtOnce = true);
     void decStock(bool showAtOnce = true);

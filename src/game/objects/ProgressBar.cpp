@@ -10,32 +10,32 @@ namespace crumb {
 void ProgressBar::bind(Classes& classes) {
     classes.derive<ProgressBar>("ProgressBar", "SpriteExt")
         .field("horizontal", &ProgressBar::horizontal)
-        .field("progress", &ProgressBar::progress)
+        .field("progress", &ProgressBar::progress_)
         .method("setProgress", &ProgressBar::setProgress);
 }
 
 void ProgressBar::init(const Record& desc) {
-    SpriteExt::init(desc);
-    auto part = [&](const char* key, Ref<Node>& into) {
+    // The parts are built here, not kept as settings.
+    Record own = desc;
+    own.set(Key("skipKeys"), Record::make({{"back", true}, {"front", true}, {"label", true}}));
+    SpriteExt::init(own);
+    auto part = [&]<class T>(const char* key, Ref<T>& into) {
         if (const Record* partDesc = desc.get(Key(key)).record())
-            into = Ref<Node>(newChild(*partDesc));
+            if (auto made = std::dynamic_pointer_cast<T>(newChild(*partDesc)))
+                into = Ref<T>(made);
     };
     part("back", back_);
     part("front", front_);
     part("label", label_);
-    redraw();
-}
-
-Label* ProgressBar::label() const {
-    return dynamic_cast<Label*>(label_.get());
+    setProgress(progress_);
 }
 
 void ProgressBar::setProgress(double fraction) {
-    progress = fraction;
-    if (Label* l = label()) {
-        char percent[32];
-        std::snprintf(percent, sizeof percent, "%.0f%%", fraction * 100);
-        l->setText(percent);
+    progress_ = fraction;
+    if (Label* l = label_.get()) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.0f%%", fraction * 100);
+        l->setText(text);
     }
     redraw();
 }
@@ -46,16 +46,15 @@ void ProgressBar::update(Millis dt) {
 }
 
 void ProgressBar::redraw() {
-    Node* bar = front_.get();
-    if (!bar)
+    Sprite* f = front_.get();
+    if (!f)
         return;
-    const Point anchored = bar->anchorPoint();
-    const double left = bar->x - anchored.x, top = bar->y - anchored.y;
+    const Point corner{f->x - f->anchorPoint().x, f->y - f->anchorPoint().y};
     if (horizontal) {
-        bar->clipRect = Rect{left, top, bar->width * progress, bar->height};
+        f->clipRect = Rect{corner.x, corner.y, f->width * progress_, f->height};
     } else {
-        const double shown = bar->height * progress;
-        bar->clipRect = Rect{left, top + bar->height - shown, bar->width, shown};
+        const double shown = f->height * progress_;
+        f->clipRect = Rect{corner.x, corner.y + f->height - shown, f->width, shown};
     }
 }
 

@@ -6,33 +6,32 @@
 namespace crumb {
 
 class Label;
+class Sprite;
 
-/// A bar of a back picture and a fill picture in front of it, of which only the part that the progress covers
-/// shows, and an optional label with the progress in percent. The fill grows from the left, or from the bottom.
+/// A bar over a room object: a back picture, a fill picture of which only the part up to the progress shows, and
+/// an optional label with the progress in percent. Built from a blueprint; whoever shows it places it.
 class ProgressBar : public SpriteExt {
 public:
     static void bind(Classes& classes);
-    /// Builds the back, the fill and the label from the descriptor's entries of those names, in that order.
     void init(const Record& desc) override;
-
-    /// Shows a fraction, 0 to 1, as it is given.
-    void setProgress(double fraction);
     void update(Millis dt) override;
 
-    bool horizontal = true;
-    double progress = 0;
+    /// Shows a fraction, 0 to 1; the value is not clamped.
+    void setProgress(double fraction);
+    double progress() const { return progress_; }
+    Sprite* front() const { return front_.get(); }
+    Label* label() const { return label_.get(); }
 
-    Node* back() const { return back_.get(); }
-    Node* front() const { return front_.get(); }
-    Label* label() const;
+    /// The fill grows from the left; false: from the bottom.
+    bool horizontal = true;
 
 private:
-    /// Shows the part of the fill that the progress covers.
     void redraw();
 
-    Ref<Node> back_;
-    Ref<Node> front_;
-    Ref<Node> label_;
+    double progress_ = 0;
+    Ref<Sprite> back_;
+    Ref<Sprite> front_;
+    Ref<Label> label_;
 };
 
 } // namespace crumb

@@ -148,6 +148,12 @@ std::string SpriteExt::currentAnimation() const {
     return puppet_ ? puppet_->currentAnimation() : play_.name();
 }
 
+double SpriteExt::currentAnimationLength() const {
+    if (puppet_)
+        return puppet_->frameCount() * puppet_->frameTime();
+    return play_.frameCount() * play_.frameTime();
+}
+
 void SpriteExt::update(Millis dt) {
     if (puppet_)
         return;

@@ -43,6 +43,8 @@ public:
     void finishCycleAnimation();
     bool canPlayAnimation(const std::string& animationName) const;
     std::string currentAnimation() const;
+    /// How long one cycle of the animation playing lasts: its frames times its frame time.
+    double currentAnimationLength() const;
     Puppet* puppet() const { return puppet_.get(); }
 
     std::string defaultSection;

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Label.h"
 #include "framework/Classes.h"
+#include "game/hud/EventBar.h"
 #include "game/hud/ScoreBar.h"
 #include "game/hud/TrayView.h"
 #include "game/level/CruLevel.h"
@@ -43,6 +44,9 @@ void GameScene::init(const Record& desc) {
                                      {"y", 736},
                                      {"anchor", "center"}});
     day_ = dynamic_cast<Label*>(day.get());
+    auto eventBar =
+        hud_->newChild(Record{{"class", "EventBar"}, {"name", "eventBar"}, {"x", 858}, {"y", 736}, {"anchor", "left"}});
+    event_ = dynamic_cast<EventBar*>(eventBar.get());
 }
 
 CruLevel& GameScene::play(std::string_view levelFile, Difficulty difficulty,
@@ -58,6 +62,8 @@ CruLevel& GameScene::play(std::string_view levelFile, Difficulty difficulty,
         tray_->attach(*level_);
     if (score_)
         score_->follow(*level_);
+    if (event_)
+        event_->follow(*level_);
     if (day_) {
         const int dayNumber = level_->roomAndShift().second;
         day_->setText(dayNumber > 0

@@ -10,6 +10,7 @@
 namespace crumb {
 
 class CruLevel;
+class EventBar;
 class Label;
 class ScoreBar;
 class TrayView;
@@ -36,6 +37,7 @@ private:
     Node* hud_ = nullptr;
     TrayView* tray_ = nullptr;
     ScoreBar* score_ = nullptr;
+    EventBar* event_ = nullptr;
     Label* day_ = nullptr;
 };
 

@@ -314,6 +314,11 @@ void TaskSystem::frame(Millis dt) {
 }
 
 void TaskSystem::skipStory() {
+    skipping_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{skipping_};
     for (int round = 0; round < kSkipRounds; ++round) {
         bool skippedAny = false;
         for (std::size_t i = 0; i < trees_.size(); ++i) {

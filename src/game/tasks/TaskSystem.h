@@ -92,6 +92,8 @@ public:
     void frame(Millis dt);
     /// The player skips: every story runs on to its end at once, stopping at a task that needs an answer.
     void skipStory();
+    /// Whether a skip is running the stories on now (what they show is not seen).
+    bool skipping() const { return skipping_; }
     /// A click during a story, offered to its running tasks; true when one used it.
     bool clickStory();
 
@@ -129,6 +131,7 @@ private:
     Queue unowned_; ///< tasks of no actor
     std::vector<std::unique_ptr<TaskTree>> trees_;
     std::shared_ptr<const bool> triggered_;
+    bool skipping_ = false;
 };
 
 } // namespace crumb

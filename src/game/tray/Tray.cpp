@@ -114,6 +114,15 @@ std::optional<Tray::Item> Tray::throwAway(std::size_t index) {
     return gone;
 }
 
+Object* Tray::sourceOf(std::size_t index) const {
+    if (index >= slots_.size())
+        return nullptr;
+    for (const Contribution& c : slots_[index].sources)
+        if (auto source = c.source.lock())
+            return source.get();
+    return nullptr;
+}
+
 void Tray::clear() {
     slots_.clear();
     current_.reset();

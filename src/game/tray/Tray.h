@@ -74,6 +74,8 @@ public:
     bool removeProduct(std::string_view product);
     /// Throws away the item at that place.
     std::optional<Item> throwAway(std::size_t index);
+    /// The first source that gave the item at that place and is still there, or nullptr.
+    Object* sourceOf(std::size_t index) const;
     void clear();
 
     const std::optional<Making>& making() const { return making_; }

@@ -59,13 +59,14 @@ TEST_F(ProgressBarTest, TheDescriptorsProgressShowsFromTheStartAndPartsThatAreMi
     auto half = bar({{"horizontal", false}, {"progress", 0.5}});
     ASSERT_TRUE(half->front()->clipRect);
     EXPECT_EQ(*half->front()->clipRect, (Rect{-101, -2, 200, 50})) << "half full from the bottom";
-    EXPECT_EQ(half->back(), half->children()[0].get()) << "the back is drawn first";
+    ASSERT_EQ(half->children().size(), 3u);
+    EXPECT_EQ(half->front(), half->children()[1].get()) << "the back is drawn first, the label last";
     EXPECT_EQ(half->label(), half->children()[2].get());
 
     auto bare = std::dynamic_pointer_cast<ProgressBar>(engine.build(Record{{"class", "ProgressBar"}}));
     bare->setProgress(0.4);
     EXPECT_TRUE(bare->children().empty());
-    EXPECT_EQ(bare->progress, 0.4);
+    EXPECT_EQ(bare->progress(), 0.4);
 }
 
 } // namespace

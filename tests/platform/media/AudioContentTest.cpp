@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -50,27 +51,45 @@ TEST_F(AudioContentTest, TheSoundsAndMusicThatScreensNameAreThere) {
         const char* section;
         const char* name;
         const char* kind;
+        bool moods;
     } named[] = {
-        {"default", "SOUND_BUTTON", "Sound"},
-        {"default", "SOUND_CHECKBOX_ON", "Sound"},
-        {"default", "SOUND_CHECKBOX_OFF", "Sound"},
-        {"sound", "SOUND_OBJECT_CLICKED", "Sound"},
-        {"sound", "SOUND_FOOD_TO_TRAY", "Sound"},
-        {"sound", "SOUND_FOOD_ON_TRAY", "Sound"},
-        {"music", "INTRO", "Music"},
-        {"music", "SELECTION", "Music"},
-        {"music", "MUSIC_INTRO_OGV", "Music"},
+        {"default", "SOUND_BUTTON", "Sound", false},
+        {"default", "SOUND_CHECKBOX_ON", "Sound", false},
+        {"default", "SOUND_CHECKBOX_OFF", "Sound", false},
+        {"music", "INTRO", "Music", true},
+        {"music", "SELECTION", "Music", true},
+        {"music", "MUSIC_INTRO_OGV", "Music", false},
+        {"test", "GAME", "Music", true},
     };
     for (const auto& n : named) {
         const Record* desc = find(n.section, n.name);
         ASSERT_TRUE(desc) << n.name << ":" << n.section;
         EXPECT_EQ(desc->get(Key("class")).asString(), n.kind) << n.name;
-    }
-    for (const char* track : {"INTRO", "SELECTION"}) {
-        const Record* moods = find("music", track)->get(Key("moods")).record();
-        ASSERT_TRUE(moods) << track;
+        if (!n.moods)
+            continue;
+        const Record* moods = desc->get(Key("moods")).record();
+        ASSERT_TRUE(moods) << n.name;
         for (const char* mood : {"HAPPY", "SAD", "ANGRY"})
-            EXPECT_FALSE(moods->get(Key(mood)).isNil()) << track << " has no " << mood;
+            EXPECT_FALSE(moods->get(Key(mood)).isNil()) << n.name << " has no " << mood;
+    }
+}
+
+// Every effect of a shift that the code plays, and every work sound and loop that a room may name; that their
+// files load is shown below.
+TEST_F(AudioContentTest, TheSoundsOfAShiftAreThere) {
+    std::istringstream names(
+        "SOUND_OBJECT_CLICKED SOUND_FOOD_TO_TRAY SOUND_FOOD_ON_TRAY SOUND_CASH_REGISTER_CUSTOMER "
+        "SOUND_CASH_REGISTER_END SOUND_CUSTOMER_ORDER SOUND_CUSTOMER_PAY SOUND_CUSTOMER_ANGRY "
+        "SOUND_FOOD_DELIVERED SOUND_SCRUB_LOOP SOUND_TABLE_CLEAN SOUND_TRASH SOUND_SELECT SOUND_NO_STOCK "
+        "SOUND_ENTERTAIN_LOOP SOUND_STING1 SOUND_STING2 SOUND_STING3 SOUND_PICK_UP SOUND_POUR SOUND_CHOP "
+        "SOUND_SPREAD SOUND_SIZZLE SOUND_OVEN SOUND_GLASS SOUND_CORK SOUND_LADLE SOUND_COFFEE SOUND_SPRINKLE "
+        "SOUND_RUSTLE SOUND_CLOTH SOUND_CAN SOUND_CRATE SOUND_DIG SOUND_SNIP SOUND_SPLAT SOUND_HAMMER "
+        "SOUND_BIKE_BELL SOUND_CHICKEN SOUND_OSTRICH SOUND_SHEEP SOUND_PUPPY SOUND_POUR_LOOP "
+        "SOUND_MACHINE_LOOP SOUND_SHEARS_LOOP SOUND_SPRAYING_LOOP");
+    for (std::string name; names >> name;) {
+        const Record* desc = find("sound", name);
+        ASSERT_TRUE(desc) << name;
+        EXPECT_EQ(desc->get(Key("class")).asString(), "Sound") << name;
     }
 }
 

@@ -1,0 +1,29 @@
+#include "game/events/EventKinds.h"
+
+#include "framework/Classes.h"
+#include "game/events/ClickEvents.h"
+#include "game/events/Event.h"
+#include "game/events/FixEvent.h"
+#include "game/events/KeepItUpEvent.h"
+#include "game/events/OrderEvents.h"
+#include "game/objects/Object.h"
+
+namespace crumb {
+
+void bindEventClasses(Classes& classes) {
+    Event::bind(classes);
+    FixEvent::bind(classes);
+    KeepItUpEvent::bind(classes);
+    ClickFixEvent::bind(classes);
+    HiddenObjectEvent::bind(classes);
+    PopupEvent::bind(classes);
+    ShoutAndMakeEvent::bind(classes);
+    SpecialTreatEvent::bind(classes);
+    // Room objects that events take as items: they act as any object until an event hands them over.
+    classes.derive<LevelObject>("EventObject", "Object");
+    classes.derive<LevelObject>("FixableObject", "EventObject");
+    classes.derive<LevelObject>("HiddenObject", "Object");
+    classes.derive<LevelObject>("PopupObject", "Object");
+}
+
+} // namespace crumb

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "framework/Function.h"
+#include "game/tasks/Task.h"
+
+namespace crumb {
+
+// Small helpers of the kinds' handlers.
+
+/// The first text among the values, else the fallback.
+inline std::string firstString(std::initializer_list<Value> values, const std::string& fallback) {
+    for (const Value& v : values)
+        if (v.isString())
+            return v.asString();
+    return fallback;
+}
+
+/// The first number among the values, else the fallback.
+inline double firstNumber(std::initializer_list<Value> values, double fallback) {
+    for (const Value& v : values)
+        if (v.isNumber())
+            return v.asNumber();
+    return fallback;
+}
+
+/// Runs the body with the work task that a work handler was given first; nothing without one.
+template <class F>
+Value withWork(Args args, F&& body) {
+    auto* work = args.empty() ? nullptr : dynamic_cast<Task*>(args[0].object().get());
+    return work ? body(*work) : Value();
+}
+
+} // namespace crumb
