@@ -113,7 +113,7 @@ void MemoryEgg::onShow() {
     previewDuration = 3000;
     turnDuration = 200;
     const std::optional<int> profileRoom = l ? l->finds().room() : std::nullopt;
-    room = profileRoom.value_or(static_cast<int>(engine().random().between(1, 5)));
+    room = profileRoom ? *profileRoom : static_cast<int>(engine().random().between(1, 5));
     duration = 10000 + 2500 * static_cast<Millis>(room);
     extraTime = 1500;
     subTime = 0;

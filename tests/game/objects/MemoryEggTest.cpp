@@ -253,5 +253,29 @@ TEST_F(MemoryEggTest, RunningOutOfTimeRevealsTheRestInRed) {
     EXPECT_FALSE(level->paused());
 }
 
+TEST_F(MemoryEggTest, BackAtAnyMomentEndsTheGameAndTheDayGoesOn) {
+    enum class Moment { Preview, OneCardUp, AfterTheLastPair };
+    for (Moment moment : {Moment::Preview, Moment::OneCardUp, Moment::AfterTheLastPair}) {
+        open();
+        level->incPaused(); // a pause of someone else's, which the game leaves in place
+        MemoryEgg* egg = moment == Moment::Preview ? startGame() : playing();
+        ASSERT_NE(egg, nullptr);
+        frames(500);
+        const auto dealt = pairs(*egg);
+        if (moment == Moment::OneCardUp)
+            tap(at(*dealt[0][0]));
+        if (moment == Moment::AfterTheLastPair)
+            for (const auto& pair : dealt)
+                turnUp(*pair[0], *pair[1]);
+        tap(*egg->getChild("BACK"));
+        EXPECT_TRUE(egg->closing);
+        frames(4000);
+        EXPECT_EQ(dialog("memory_egg"), nullptr) << static_cast<int>(moment);
+        EXPECT_TRUE(level->paused()) << static_cast<int>(moment);
+        level->decPaused();
+        EXPECT_FALSE(level->paused()) << "resumed once: " << static_cast<int>(moment);
+    }
+}
+
 } // namespace
 } // namespace crumb

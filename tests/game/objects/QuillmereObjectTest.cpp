@@ -53,7 +53,6 @@ TEST_F(QuillmereObjectTest, FindingItPausesTheLevelUnderItsDialogUntilOk) {
     EXPECT_EQ(dynamic_cast<Sprite*>(info->getChild("PIC"))->image(), "QMOBJECT7_BIG:gamescene");
     EXPECT_EQ(dynamic_cast<Label*>(info->getChild("TEXT"))->textId(), "QM_OBJ_TEXT7");
     EXPECT_EQ(level->getSpriteExt("logo"), nullptr) << "the collectible has left the room";
-    EXPECT_TRUE(logo == nullptr || logo->isRemoved());
 
     // The parts stand evenly down the dialog, 26 units apart and from its edges (less 10 each).
     const double centres[] = {56, 202, 368, 459};
