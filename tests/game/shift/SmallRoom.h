@@ -83,8 +83,13 @@ struct SmallRoom : ::testing::Test {
 
     /// An entertainer, the bunny, on its cushion at the right of the room.
     static void addBunny(Node& room) {
-        room.newChild(Record{{"class", "Entertainer"}, {"name", "bunny"}, {"x", 900}, {"y", 500}, {"width", 40},
-                             {"height", 60}, {"waitPosition", Record::make({{"x", 900}, {"y", 500}})},
+        room.newChild(Record{{"class", "Entertainer"},
+                             {"name", "bunny"},
+                             {"x", 900},
+                             {"y", 500},
+                             {"width", 40},
+                             {"height", 60},
+                             {"waitPosition", Record::make({{"x", 900}, {"y", 500}})},
                              {"entertainDuration", 1000}});
     }
 
@@ -114,6 +119,13 @@ struct SmallRoom : ::testing::Test {
     }
     void run(Millis ms) {
         runUntil([] { return false; }, ms);
+    }
+    /// The products on the tray, in order.
+    std::vector<std::string> trayProducts() const {
+        std::vector<std::string> out;
+        for (const auto& item : level->tray().items())
+            out.push_back(item.product);
+        return out;
     }
 
     /// Further objects of the room, set before `build`.
