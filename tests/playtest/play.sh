@@ -41,6 +41,11 @@ for player in good idle; do
     play "crowd-$player" test_crowd --player "$player"
     check "crowd-$player" "d['finished'] and d['served'] + d['leftAngry'] == 40"
 done
+# The pantry day: honey filled in time at the keg, fillings chosen on the board, milk fetched from the icebox.
+for player in good slow; do
+    play "pantry-$player" test_pantry --player "$player"
+    check "pantry-$player" "d['finished'] and d['leftAngry'] == 0 and d['served'] >= 16"
+done
 for seed in $(seq 1 "${MONKEY_SEEDS:-5}"); do
     play "monkey$seed" test --player monkey --seed "$seed"
 done

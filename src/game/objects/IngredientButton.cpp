@@ -560,8 +560,9 @@ void IngredientButton::updateAppearance() {
     if (!usesStock || puppet())
         return;
     const ImageResource* art = imageResource();
-    if (art && art->animations().empty() && frameCount() > 1)
-        frame = std::clamp(displayStock_, 0, frameCount() - 1);
+    // The frame stays: no animation of the picture runs over it.
+    if (art && !art->namesAnimations() && frameCount() > 1)
+        showFrame(std::clamp(displayStock_, 0, frameCount() - 1));
 }
 
 void IngredientButton::throwCopy(Point to, Node& layer, std::function<void()> landed) {

@@ -11,6 +11,11 @@ using Stocks = std::pair<int, int>;
 
 /// A pantry shelf that restocks two jars of up to three, one level every 100 ms of work.
 struct ShelfTest : testing::SmallRoom {
+    ShelfTest() {
+        // The jars are pictures of four frames, one for each count, so that they show their stock.
+        auto jar = Record::make({{"class", "Image"}, {"file", "jar.svg"}, {"columns", 4}});
+        engine.env().setGlobal("resourceList", Record::make({{"room", Record::make({{"JAR", jar}})}}));
+    }
     void buildShelf(Record shelfKeys = {}) {
         Record desc{{"class", "Shelf"}, {"name", "pantry"}, {"item1", "jar_a"}, {"item2", "jar_b"},   {"x", 100},
                     {"y", 560},         {"width", 60},      {"height", 60},     {"workDuration", 100}};
@@ -21,6 +26,7 @@ struct ShelfTest : testing::SmallRoom {
             objects.push_back(Record{{"class", "IngredientButton"},
                                      {"name", jar},
                                      {"ingredientName", "#milk"},
+                                     {"baseAnimation", "JAR:room"},
                                      {"usesStock", true},
                                      {"stock", stock},
                                      {"maxStock", 3},
@@ -77,18 +83,22 @@ TEST_F(ShelfTest, AWorkLastsALevelForEachMissingOneAndTheJarsShowTheirsWhenTheyL
     click("pantry");
     ASSERT_TRUE(runUntil([&] { return shelf->runningWork() != nullptr; }));
     EXPECT_EQ(shelf->runningWork()->timer.duration, 500);
+    EXPECT_EQ(b->frame, 1) << "a jar shows its count";
     ASSERT_TRUE(runUntil([&] { return a->stock == 1; }));
     EXPECT_EQ(a->displayStock(), 0) << "the level is still in the air";
     run(400);
     EXPECT_EQ(a->displayStock(), 0);
+    EXPECT_EQ(a->frame, 0);
     run(48);
     EXPECT_GE(a->displayStock(), 1) << "it lands after 420 ms";
+    EXPECT_EQ(a->frame, a->displayStock());
     ASSERT_TRUE(runUntil([&] { return shelf->pendingWork == 0; }));
     EXPECT_EQ(stocks(), (Stocks{3, 3}));
     EXPECT_TRUE(level->tray().empty());
     run(500);
     EXPECT_EQ(a->displayStock(), 3);
     EXPECT_EQ(b->displayStock(), 3);
+    EXPECT_EQ(a->frame, 3) << "and keeps it";
 
     // Nothing missing: the next work does not start.
     click("pantry");
