@@ -205,6 +205,14 @@ TEST_F(OperatorTest, WithASpriteItWorksOnlyOnTapsOfTheSprite) {
     ASSERT_TRUE(runUntil([&] { return shelf->pendingWork == 0; }));
     EXPECT_TRUE(boy->call(Hook<bool()>{"onClick"})) << "handled with nothing to do";
     EXPECT_EQ(clickTimes.size(), 1u);
+
+    // A story that uses the sprite takes it out of reach until it ends.
+    level->tasks().newAnimation("story").root().add(
+        Record{{"class", "Task"}, {"actor", boy->shared_from_this()}, {"duration", 500}});
+    run(48);
+    EXPECT_FALSE(boy->clickable);
+    run(1000);
+    EXPECT_TRUE(boy->clickable);
 }
 
 TEST_F(OperatorTest, WithoutItsApplianceItHasNoWork) {
