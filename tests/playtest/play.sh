@@ -52,6 +52,11 @@ for level in test_event_fix; do
     play "$level-idle" "$level" --player idle
     check "$level-idle" "d['finished'] and d['event'] == 'lost'"
 done
+# The pantry day: honey filled in time at the keg, fillings chosen on the board, milk fetched from the icebox.
+for player in good slow; do
+    play "pantry-$player" test_pantry --player "$player"
+    check "pantry-$player" "d['finished'] and d['leftAngry'] == 0 and d['served'] >= 16"
+done
 for seed in $(seq 1 "${MONKEY_SEEDS:-5}"); do
     play "monkey$seed" test --player monkey --seed "$seed"
     play "farm-monkey$seed" test_farm --player monkey --seed "$seed"
