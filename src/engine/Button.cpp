@@ -1,5 +1,6 @@
 #include "engine/Button.h"
 
+#include "engine/Dialog.h"
 #include "engine/Engine.h"
 #include "engine/Hooks.h"
 #include "engine/ImageResource.h"
@@ -78,7 +79,14 @@ void Button::click() {
             flashUntil_ = engine().time() + kFlashTime;
         engine().sound().playSample(clickSound, {soundSection});
     }
-    call(hooks::onClick);
+    if (call(hooks::onClick))
+        return;
+    // A button without an action of its own is the dialog's: its name says what to do.
+    for (Node* p = parent(); p; p = p->parent())
+        if (auto* dialog = dynamic_cast<Dialog*>(p)) {
+            dialog->handleCommand(name, *this);
+            return;
+        }
 }
 
 void Button::drawSelf(Canvas& canvas, const Affine& transform, float drawnAlpha) const {

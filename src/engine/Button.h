@@ -7,7 +7,8 @@
 namespace crumb {
 
 /// A picture that acts when tapped. Its `setup` (a record of button settings) may make it flash, show a
-/// feedback particle, play a click sound and act when pressed rather than released. A picture of two or
+/// feedback particle, play a click sound and act when pressed rather than released. Without a handler of its
+/// own, a button in a dialog gives its name to the dialog as a command. A picture of two or
 /// more frames shows frame 1 while pressed; one of a single frame darkens and shrinks a little instead.
 class Button : public Sprite {
 public:

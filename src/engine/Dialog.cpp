@@ -27,7 +27,10 @@ void Dialog::bind(Classes& classes) {
         .field("modal", &Dialog::modal)
         .method("close", &Dialog::close)
         .method("open", &Dialog::open)
+        .method("onShow", &Dialog::onShow)
         .value("onHide", Function::make("onHide", [](Object*, Args) { return Value(); }));
+    // The dialog class that the game's dialogs name and derive from.
+    classes.deriveScriptClass("CruDialog", "Dialog");
     FramePainter::bind(classes);
 }
 
@@ -58,6 +61,8 @@ void Dialog::open() {
     open_ = true;
     closing_ = false;
     shown_ = 0;
+    if (modal)
+        clickable = true;
 }
 
 void Dialog::close() {
@@ -65,6 +70,12 @@ void Dialog::close() {
         return;
     closing_ = true;
     closingFor_ = 0;
+    onClose();
+}
+
+bool Dialog::hitTest(Point local) const {
+    // Nothing behind a modal dialog is reached, also while it fades: the level it covers stays untouched.
+    return (modal && open_) || Sprite::hitTest(local);
 }
 
 void Dialog::update(Millis dt) {

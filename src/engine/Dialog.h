@@ -8,7 +8,8 @@ namespace crumb {
 
 /// A window over a scene: a background picture or a painted frame, and its components. A modal dialog takes
 /// every tap while it is open; `doDarkenBackground` dims the screen behind it. It pops in when opened and
-/// fades out when closed, and leaves the scene once it has faded.
+/// fades out when closed, and leaves the scene once it has faded. A button of its own that has no handler of
+/// its own sends its name to the dialog as a command.
 class Dialog : public Sprite {
 public:
     static void bind(Classes& classes);
@@ -16,10 +17,21 @@ public:
 
     /// Shows the dialog (called when the scene opens it).
     virtual void open();
-    /// Fades the dialog out, calls its `onHide` and removes it.
+    /// Starts to fade the dialog out (once): `onClose` now, `onHide` and the removal when it has faded.
     virtual void close();
     bool isOpen() const { return open_ && !closing_; }
     bool closing() const { return closing_; }
+
+    /// The dialog has come on screen (the scene opened it).
+    virtual void onShow() {}
+    /// A press on the dialog itself, not on a button of it, at a screen point; true when it was used.
+    virtual bool onMouseLeftDown(Point /*at*/) { return false; }
+    /// A button of the dialog was clicked and did not handle it itself: its name is the command.
+    virtual void handleCommand(const std::string& /*command*/, Node& /*sender*/) {}
+    /// The dialog has begun to close.
+    virtual void onClose() {}
+    /// A modal dialog that is open takes a tap anywhere on the screen.
+    bool hitTest(Point local) const override;
 
     bool autoCenter = false;
     bool doDarkenBackground = false;

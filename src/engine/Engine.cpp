@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <ctime>
+
 #include "engine/Animate.h"
 #include "engine/BalloonDialog.h"
 #include "engine/Button.h"
@@ -16,6 +18,15 @@
 #include "engine/Video.h"
 
 namespace crumb {
+
+LocalTime Engine::localTime() const {
+    if (localTime_)
+        return localTime_();
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_hour, local.tm_min};
+}
 
 Engine::Engine(Log& log, Environment::Options options, std::uint64_t seed)
     : env_(log, std::move(options)), random_(seed), effectsRandom_(~seed) {

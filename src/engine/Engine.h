@@ -26,6 +26,12 @@ class TextShaper;
 class AudioDevice;
 class VideoSource;
 
+/// A time of day on the device's clock.
+struct LocalTime {
+    int hour = 0;   ///< 0 to 23
+    int minute = 0; ///< 0 to 59
+};
+
 /// The devices that the platform lends the engine. Any may be absent: without a canvas nothing is drawn.
 struct Devices {
     Canvas* canvas = nullptr;
@@ -76,6 +82,10 @@ public:
 
     /// Game time since start-up.
     Millis time() const { return time_; }
+    /// The time of day on the device, for what shows it (a clock on the wall); play never depends on it.
+    LocalTime localTime() const;
+    /// Where the time of day comes from; without one, the system's clock in its own time zone.
+    void setLocalTimeSource(std::function<LocalTime()> source) { localTime_ = std::move(source); }
     /// One frame of the game: time moves on, the scene runs, removals take effect.
     void frame(Millis dt);
     /// Draws what the game shows on the engine's canvas, if it has one.
@@ -97,6 +107,7 @@ private:
     Texts texts_{env_};
     SceneManager scenes_{*this};
     Devices devices_;
+    std::function<LocalTime()> localTime_;
     Millis time_ = 0;
     std::vector<std::shared_ptr<Node>> removals_;
     std::vector<std::string> errors_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Dialog.h"
+#include "engine/Engine.h"
 #include "engine/Hooks.h"
 #include "framework/Classes.h"
 
@@ -36,6 +38,37 @@ void Scene::init(const Record& desc) {
 }
 
 void Scene::onEnter() {}
+
+std::shared_ptr<Dialog> Scene::createDialog(std::string_view dialogName) {
+    const Record* dialogs = engine().env().global("dialogs").record();
+    const Record* desc = dialogs ? dialogs->get(Key(dialogName)).record() : nullptr;
+    if (!desc) {
+        engine().log().error("no dialog '" + std::string(dialogName) + "' is described");
+        return nullptr;
+    }
+    auto dialog = std::dynamic_pointer_cast<Dialog>(engine().build(*desc));
+    check(dialog != nullptr,
+          "the dialog '" + std::string(dialogName) + "' is described with a class that is no dialog");
+    dialog->dialogName = std::string(dialogName);
+    if (dialog->name.empty())
+        dialog->name = std::string(dialogName);
+    return dialog;
+}
+
+Dialog& Scene::openDialog(std::shared_ptr<Dialog> dialog) {
+    Dialog& shown = *dialog;
+    addChild(std::move(dialog));
+    shown.open();
+    shown.call(hooks::onShow);
+    return shown;
+}
+
+Scene* Scene::of(Node& node) {
+    for (Node* n = &node; n; n = n->parent())
+        if (auto* scene = dynamic_cast<Scene*>(n))
+            return scene;
+    return nullptr;
+}
 
 void Transition::bind(Classes& classes) {
     classes.host<Transition>("FadeBlackTransition", "Sprite")

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
+#include <string_view>
+
 #include "engine/Sprite.h"
 
 namespace crumb {
+
+class Dialog;
 
 /// A screen: its background picture and its components. The engine builds a fresh one from its description
 /// each time it is shown, so a description holds no state.
@@ -17,6 +22,13 @@ public:
     virtual void onLeave() {}
     /// A tap that no node took.
     virtual void onUnhandledTap(Point /*at*/) {}
+
+    /// A dialog built from its entry in the global `dialogs`, not shown yet; nullptr when there is none.
+    std::shared_ptr<Dialog> createDialog(std::string_view dialogName);
+    /// Shows a dialog over everything else on the scene, and tells it that it shows (`onShow`).
+    Dialog& openDialog(std::shared_ptr<Dialog> dialog);
+    /// The scene that a node is shown on, or nullptr.
+    static Scene* of(Node& node);
 };
 
 /// The cover that hides one scene while the next is built: black fades in, the scenes change, black fades

@@ -1,6 +1,7 @@
 #include "engine/SceneManager.h"
 
 #include "engine/Button.h"
+#include "engine/Dialog.h"
 #include "engine/Engine.h"
 #include "engine/Hooks.h"
 #include "engine/Scene.h"
@@ -87,6 +88,8 @@ void SceneManager::dispatch(const PointerEvent& event) {
         if (auto* button = dynamic_cast<Button*>(target)) {
             pressed_ = Ref<Node>(std::static_pointer_cast<Node>(button->shared_from_this()));
             button->press();
+        } else if (auto* dialog = dynamic_cast<Dialog*>(target)) {
+            dialog->onMouseLeftDown(event.at);
         } else if (!target || !target->call(hooks::onClick)) {
             current_->onUnhandledTap(event.at);
         }

@@ -15,16 +15,21 @@
 #include "game/objects/CashRegister.h"
 #include "game/objects/Changer.h"
 #include "game/objects/Character.h"
+#include "game/objects/Clock.h"
 #include "game/objects/Cooker.h"
 #include "game/objects/Counter.h"
 #include "game/objects/CruCharacter.h"
 #include "game/objects/Desk.h"
 #include "game/objects/Disco.h"
 #include "game/objects/Dispenser.h"
+#include "game/objects/Firefly.h"
 #include "game/objects/Grow.h"
 #include "game/objects/IngredientButton.h"
+#include "game/objects/MemoryEgg.h"
+#include "game/objects/Mouse.h"
 #include "game/objects/Operator.h"
 #include "game/objects/ProgressBar.h"
+#include "game/objects/QuillmereObject.h"
 #include "game/objects/Shelf.h"
 #include "game/objects/Stack.h"
 #include "game/objects/Station.h"
@@ -71,6 +76,11 @@ void bindGameClasses(Classes& classes) {
     Tree::bind(classes);
     Grow::bind(classes);
     Animal::bind(classes);
+    Clock::bind(classes);
+    Firefly::bind(classes);
+    QuillmereObject::bind(classes);
+    Mouse::bind(classes);
+    MemoryEgg::bind(classes);
     Customer::bind(classes);
     CustomerGroup::bind(classes);
     OrderBalloon::bind(classes);

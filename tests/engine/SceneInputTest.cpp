@@ -9,6 +9,22 @@
 namespace crumb {
 namespace {
 
+/// A dialog that notes what reaches it.
+struct NoteDialog : Dialog {
+    void onShow() override { shown = true; }
+    bool onMouseLeftDown(Point at) override {
+        presses.push_back(at);
+        return true;
+    }
+    void handleCommand(const std::string& command, Node&) override { commands.push_back(command); }
+    void onClose() override { ++closes; }
+
+    bool shown = false;
+    std::vector<Point> presses;
+    std::vector<std::string> commands;
+    int closes = 0;
+};
+
 struct SceneInputTest : ::testing::Test, EngineFixture {
     SceneInputTest() {
         write("script/Scenes.desc", R"(scenes = { menu = { class = "Scene", sceneComponents = {
@@ -80,6 +96,43 @@ TEST_F(SceneInputTest, AClosedDialogFadesCallsItsHideHookAndLeaves) {
     engine.frame(100);
     EXPECT_TRUE(hidden);
     EXPECT_EQ(dialog->parent(), nullptr);
+}
+
+TEST_F(SceneInputTest, ADescribedDialogOpensOverTheSceneAndTakesEveryTapWhileItIsOpen) {
+    engine.classes().derive<NoteDialog>("NoteDialog", "Dialog");
+    engine.env().runText(R"(dialogs = { note = { class = "NoteDialog", autoCenter = true, width = 300, height = 200,
+        components = { { class = "Button", name = "DONE", x = 20, y = 20, width = 80, height = 40 } } } })",
+                         "dialogs");
+    EXPECT_EQ(scene().createDialog("missing"), nullptr);
+    auto made = std::dynamic_pointer_cast<NoteDialog>(scene().createDialog("note"));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->parent(), nullptr) << "made, not shown yet";
+    NoteDialog& note = dynamic_cast<NoteDialog&>(scene().openDialog(made));
+    EXPECT_TRUE(note.shown);
+    EXPECT_EQ(scene().children().back().get(), &note);
+
+    tap(PointerEvent::Phase::Down, {150, 120}); // on the scene's button, under the dialog
+    tap(PointerEvent::Phase::Up, {150, 120});
+    EXPECT_TRUE(clicks.empty());
+    ASSERT_EQ(note.presses.size(), 1u);
+    EXPECT_EQ(note.presses[0], (Point{150, 120}));
+
+    Node* done = note.getChild("DONE");
+    const Point onDone = done->toWorld({40, 20});
+    tap(PointerEvent::Phase::Down, onDone);
+    tap(PointerEvent::Phase::Up, onDone);
+    EXPECT_EQ(note.commands, std::vector<std::string>{"DONE"}) << "a button without an action is the dialog's";
+    EXPECT_TRUE(note.presses.size() == 1u);
+
+    note.close();
+    note.close();
+    EXPECT_EQ(note.closes, 1);
+    tap(PointerEvent::Phase::Down, {150, 120});
+    EXPECT_TRUE(clicks.empty()) << "a closing dialog still covers the scene";
+    engine.frame(200);
+    tap(PointerEvent::Phase::Down, {150, 120});
+    tap(PointerEvent::Phase::Up, {150, 120});
+    EXPECT_EQ(clicks, std::vector<std::string>{"PLAY"});
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "Appliances.h"
 #include "RoomView.h"
 #include "engine/Button.h"
+#include "engine/Dialog.h"
 #include "engine/Scene.h"
 #include "game/Game.h"
 #include "game/customers/Customer.h"
@@ -17,6 +18,8 @@
 #include "game/level/CruLevel.h"
 #include "game/level/StoryBars.h"
 #include "game/objects/IngredientButton.h"
+#include "game/objects/Mouse.h"
+#include "game/objects/QuillmereObject.h"
 #include "game/objects/Station.h"
 #include "game/objects/Table.h"
 
@@ -86,6 +89,49 @@ bool dismissHint(const RoomView& view, Hands& hands) {
     return false;
 }
 
+/// Reads a dialog that has come up over the day for a moment, then closes it with its own button.
+class DialogReader {
+public:
+    /// True while a dialog holds the screen (and the player reads it or closes it).
+    bool step(Millis now, const RoomView& view, Hands& hands) {
+        Dialog* shown = nullptr;
+        for (const auto& child : view.scene().children())
+            if (auto* dialog = dynamic_cast<Dialog*>(child.get()); dialog && dialog->isOpen())
+                shown = dialog;
+        if (!shown)
+            return false;
+        if (seen_.get() != shown) {
+            seen_ = Ref<Node>(std::static_pointer_cast<Node>(shown->shared_from_this()));
+            next_ = now + kReadingTime;
+        }
+        if (now < next_)
+            return true;
+        next_ = now + kReadingTime;
+        for (const char* way : {"OK", "BACK"})
+            if (Node* button = shown->getChild(way)) {
+                hands.tap(view, *button);
+                break;
+            }
+        return true;
+    }
+
+private:
+    static constexpr Millis kReadingTime = 1500;
+    Ref<Node> seen_;
+    Millis next_ = 0;
+};
+
+/// Taps what is hidden in the room while it shows: a collectible, the mouse while it is up.
+bool takeFind(const RoomView& view, Hands& hands) {
+    Node& room = view.level().gameLayer();
+    for (Node* n = room.getNext(&room); n; n = n->getNext(&room)) {
+        const bool find = dynamic_cast<QuillmereObject*>(n) || dynamic_cast<Mouse*>(n);
+        if (find && n->visible && n->clickable && !n->isRemoved() && view.tapPoint(*n))
+            return hands.tap(view, *n);
+    }
+    return false;
+}
+
 /// What the guests want that is not on the tray yet, most urgent group first.
 std::vector<std::pair<CustomerGroup*, std::string>> wanted(const RoomView& view, bool firstGroupOnly) {
     std::vector<CustomerGroup*> ordering;
@@ -121,7 +167,7 @@ public:
     Server(Pace pace, bool skipStory) : pace_(pace), story_(skipStory) {}
 
     void step(Millis now, RoomView& view, Hands& hands) override {
-        if (story_.step(now, view, hands))
+        if (story_.step(now, view, hands) || dialogs_.step(now, view, hands))
             return;
         // A work that waits for its moment gets its tap then, whatever else the player was about to do.
         if (tapInTime(view, hands, wantedProducts(view)))
@@ -138,6 +184,8 @@ private:
         Character* hero = level.hero();
         if (!hero || roomHeldByWork(view))
             return false;
+        if (takeFind(view, hands))
+            return true;
         // The second tap of a seating: the table, once nobody walks in front of it.
         if (auto* table = dynamic_cast<Station*>(then_.get())) {
             auto* picked = dynamic_cast<CustomerGroup*>(level.selectedObject());
@@ -327,6 +375,7 @@ private:
 
     Pace pace_;
     StoryReader story_;
+    DialogReader dialogs_;
     std::deque<Ref<IngredientButton>> plan_;
     Millis next_ = 400;
     Ref<Node> then_;
@@ -338,7 +387,7 @@ private:
 class IdlePlayer : public Player {
 public:
     void step(Millis now, RoomView& view, Hands& hands) override {
-        if (story_.step(now, view, hands) || now < next_)
+        if (story_.step(now, view, hands) || dialogs_.step(now, view, hands) || now < next_)
             return;
         if (dismissHint(view, hands))
             next_ = now + 1500;
@@ -346,6 +395,7 @@ public:
 
 private:
     StoryReader story_{false};
+    DialogReader dialogs_;
     Millis next_ = 0;
 };
 

@@ -20,6 +20,7 @@
 #include "game/objects/Character.h"
 #include "game/objects/CruCharacter.h"
 #include "game/objects/IngredientButton.h"
+#include "game/objects/MemoryEgg.h"
 #include "game/objects/SpriteExt.h"
 #include "game/objects/Table.h"
 #include "game/tasks/WorkTask.h"
@@ -90,6 +91,8 @@ void CruLevel::init(const Record& desc) {
         timeline_ = Timeline(*trigger);
     tuning_ = TuningValues(std::make_shared<Record>(desc), tuning_.difficulty());
     room_ = Room::from(desc.get(Key("room")).record());
+    if (const int restaurant = roomAndShift().first; restaurant >= 1 && restaurant <= 5)
+        finds_.setRoom(restaurant);
     mergeProducts();
     if (!get("placeChances").isRecord())
         set("placeChances", Record::make({{"table", 50}, {"counter", 50}}));
@@ -120,6 +123,9 @@ void CruLevel::onLevelInitialized() {
         }
     if (auto* basket = dynamic_cast<LevelObject*>(getSpriteExt("egg_basket")))
         switchNeverShowHintClick(*basket, "EggOrdered", hints);
+    // Five decorations hide the card game behind their fourth tap.
+    for (const char* source : {"rooster", "rake", "plant_disco", "wall_decorations_upgrade", "rocking_chair"})
+        MemoryEgg::initSource(*this, source);
     // The staff take no taps of their own: a tap goes through them to what they stand at.
     for (Character* staff : {hero(), cleaner()})
         if (staff)

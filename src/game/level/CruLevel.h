@@ -11,6 +11,7 @@
 #include "game/hints/HintManager.h"
 #include "game/level/ClickToContinue.h"
 #include "game/level/Effects.h"
+#include "game/level/FindsProfile.h"
 #include "game/level/FloorPlan.h"
 #include "game/level/PathFinder.h"
 #include "game/level/PathSettings.h"
@@ -196,6 +197,8 @@ public:
     HintServices hints;
     TrophyServices trophies;
     HintManager& hintManager() { return hintManager_; }
+    /// The finds that the player has made, kept for the level until the player's profile keeps them.
+    FindsProfile& finds() { return finds_; }
     /// The hint chains: what follows a closed hint, a tapped arrow; an arrow over an object's middle.
     virtual void onHintClosed(std::string hintId, Object* object);
     virtual void onArrowRemoved(std::string arrowId, Object* object);
@@ -254,6 +257,7 @@ private:
     std::string musicMood_;
     ClickToContinue clickToContinue_;
     HintManager hintManager_{*this};
+    FindsInMemory finds_;
     ScoreKeeper scoreKeeper_{score};
     Effects effects_;
 };
