@@ -58,8 +58,8 @@ for player in good slow; do
     check "pantry-$player" "d['finished'] and d['leftAngry'] == 0 and d['served'] >= 16"
 done
 # The day with what rooms hide: the good player finds the collectible, reads its dialog and closes it, and the day
-# goes on to its end. Its particles are not drawn yet, so what is missing does not fail this run.
-"$rig" play test_finds --player good --data "$data" > "$work/finds.json" || true
+# goes on to its end.
+play finds test_finds --player good
 check finds "d['finished'] and d['errors'] == [] and d['served'] >= 5"
 for seed in $(seq 1 "${MONKEY_SEEDS:-5}"); do
     play "monkey$seed" test --player monkey --seed "$seed"
