@@ -26,6 +26,7 @@ ImageResource::ImageResource(ResourceId id, std::filesystem::path file, const Re
     font_ = entry.get(Key("font")).asString();
     if (const Record* offset = entry.get(Key("textOffset")).record())
         textOffset_ = toPoint(*offset);
+    namesAnimations_ = !animations_.empty();
     if (animations_.empty()) {
         std::vector<int> all(static_cast<std::size_t>(frameCount()));
         for (int i = 0; i < frameCount(); ++i)

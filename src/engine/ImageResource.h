@@ -30,6 +30,8 @@ public:
     /// The frames of a named sequence; without `animations` "IDLE" is every frame.
     const std::vector<int>* animation(const std::string& name) const;
     const std::map<std::string, std::vector<int>>& animations() const { return animations_; }
+    /// Whether the entry names its sequences, rather than having only the "IDLE" of every frame.
+    bool namesAnimations() const { return namesAnimations_; }
     /// Corner size of a frame that stretches (nine-slice), if any.
     std::optional<double> slice() const { return slice_; }
     /// Words drawn on the picture, as a text id in a font.
@@ -54,6 +56,7 @@ private:
     int columns_ = 1;
     int rows_ = 1;
     std::map<std::string, std::vector<int>> animations_;
+    bool namesAnimations_ = false;
     std::optional<double> slice_;
     std::string textId_;
     std::string font_;

@@ -13,6 +13,7 @@
 #include "game/level/StoryBars.h"
 #include "game/objects/Animal.h"
 #include "game/objects/CashRegister.h"
+#include "game/objects/Changer.h"
 #include "game/objects/Character.h"
 #include "game/objects/Clock.h"
 #include "game/objects/Cooker.h"
@@ -20,16 +21,22 @@
 #include "game/objects/CruCharacter.h"
 #include "game/objects/Desk.h"
 #include "game/objects/Disco.h"
+#include "game/objects/Dispenser.h"
 #include "game/objects/Firefly.h"
 #include "game/objects/Grow.h"
 #include "game/objects/IngredientButton.h"
 #include "game/objects/MemoryEgg.h"
 #include "game/objects/Mouse.h"
+#include "game/objects/Operator.h"
 #include "game/objects/ProgressBar.h"
 #include "game/objects/QuillmereObject.h"
+#include "game/objects/Shelf.h"
+#include "game/objects/Stack.h"
 #include "game/objects/Station.h"
 #include "game/objects/StatusObject.h"
 #include "game/objects/Table.h"
+#include "game/objects/Tap.h"
+#include "game/objects/TapTimer.h"
 #include "game/objects/Tree.h"
 #include "game/screens/GameScene.h"
 #include "game/tasks/CustomerTasks.h"
@@ -53,6 +60,13 @@ void bindGameClasses(Classes& classes) {
     IngredientButton::bind(classes);
     StatusObject::bind(classes);
     Cooker::bind(classes);
+    Tap::bind(classes);
+    TapTimer::bind(classes);
+    Changer::bind(classes);
+    Shelf::bind(classes);
+    Stack::bind(classes);
+    Dispenser::bind(classes);
+    Operator::bind(classes);
     Station::bind(classes);
     Table::bind(classes);
     Counter::bind(classes);

@@ -52,9 +52,14 @@ for level in test_event_fix; do
     play "$level-idle" "$level" --player idle
     check "$level-idle" "d['finished'] and d['event'] == 'lost'"
 done
+# The pantry day: honey filled in time at the keg, fillings chosen on the board, milk fetched from the icebox.
+for player in good slow; do
+    play "pantry-$player" test_pantry --player "$player"
+    check "pantry-$player" "d['finished'] and d['leftAngry'] == 0 and d['served'] >= 16"
+done
 # The day with what rooms hide: the good player finds the collectible, reads its dialog and closes it, and the day
-# goes on to its end. Its particles are not drawn yet, so what is missing does not fail this run.
-"$rig" play test_finds --player good --data "$data" > "$work/finds.json" || true
+# goes on to its end.
+play finds test_finds --player good
 check finds "d['finished'] and d['errors'] == [] and d['served'] >= 5"
 for seed in $(seq 1 "${MONKEY_SEEDS:-5}"); do
     play "monkey$seed" test --player monkey --seed "$seed"

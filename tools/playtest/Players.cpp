@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "Appliances.h"
 #include "RoomView.h"
 #include "engine/Button.h"
 #include "engine/Dialog.h"
@@ -166,7 +167,12 @@ public:
     Server(Pace pace, bool skipStory) : pace_(pace), story_(skipStory) {}
 
     void step(Millis now, RoomView& view, Hands& hands) override {
-        if (story_.step(now, view, hands) || dialogs_.step(now, view, hands) || now < next_)
+        if (story_.step(now, view, hands) || dialogs_.step(now, view, hands))
+            return;
+        // A work that waits for its moment gets its tap then, whatever else the player was about to do.
+        if (tapInTime(view, hands, wantedProducts(view)))
+            return;
+        if (now < next_)
             return;
         if (act(view, hands))
             next_ = now + pace_.betweenTaps;
@@ -176,7 +182,7 @@ private:
     bool act(RoomView& view, Hands& hands) {
         CruLevel& level = view.level();
         Character* hero = level.hero();
-        if (!hero)
+        if (!hero || roomHeldByWork(view))
             return false;
         if (takeFind(view, hands))
             return true;
@@ -200,9 +206,14 @@ private:
         const std::size_t busy = level.tasks().workCount(*hero);
         if (busy >= pace_.queued)
             return false;
+        // A shelf's work is broken off by the next work asked of the heroine.
+        if (restocking(view))
+            return dismissHint(view, hands) || seat(view, hands);
         return dismissHint(view, hands) || event(view, hands) || pay(view, hands) || deliver(view, hands) ||
-               seat(view, hands) || restock(view, hands, true) || build(view, hands, busy) || clean(view, hands) ||
-               restock(view, hands, false) || tidyTray(view, hands);
+               seat(view, hands) || restock(view, hands, true) || restockShelves(view, hands) ||
+               callOperators(view, hands) || build(view, hands, busy) ||
+               fillStacks(view, hands, wantedProducts(view)) || clean(view, hands) || restock(view, hands, false) ||
+               tidyTray(view, hands);
     }
 
     /// Keeps the collectors stocked: picks a tree through its ripe fruit, gathers a laid egg. First only for a
@@ -237,6 +248,13 @@ private:
                 o && it.shown && !it.done && o->visible && o->clickable && o->pendingWork == 0 && view.tapPoint(*o))
                 return hands.tap(view, *o);
         return false;
+    }
+
+    std::vector<std::string> wantedProducts(const RoomView& view) const {
+        std::vector<std::string> products;
+        for (const auto& [group, product] : wanted(view, pace_.oneOrderAtATime))
+            products.push_back(product);
+        return products;
     }
 
     bool pay(RoomView& view, Hands& hands) {
@@ -296,6 +314,12 @@ private:
         // What was planned goes out tap after tap, as long as the sources still give.
         while (!plan_.empty()) {
             IngredientButton* next = plan_.front().get();
+            if (next && tapLater(view, *next)) {
+                // Wait for the work there to end; a tray that does not suit the tap any more wants a new plan.
+                if (!next->runningWork())
+                    plan_.clear();
+                return false;
+            }
             plan_.pop_front();
             if (next && next->visible && next->state() == ButtonState::Available)
                 return hands.tap(view, *next);
@@ -304,9 +328,7 @@ private:
         if (busy > 0)
             return false;
         const Tray& tray = view.level().tray();
-        std::vector<std::string> products;
-        for (const auto& [group, product] : wanted(view, pace_.oneOrderAtATime))
-            products.push_back(product);
+        const std::vector<std::string> products = wantedProducts(view);
         const int room = tray.maxSize() - static_cast<int>(tray.items().size());
         const auto taps = view.plan(products, pace_.oneOrderAtATime ? std::min(room, 1) : room);
         if (!taps.empty()) {

@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 #include "game/customers/CustomerGroup.h"
 #include "game/level/CruLevel.h"
+#include "game/objects/Changer.h"
 #include "game/objects/Cooker.h"
 #include "game/objects/IngredientButton.h"
 #include "game/tray/ProductId.h"
@@ -62,6 +63,15 @@ std::vector<RoomView::Source> RoomView::sources() const {
     Node& room = level_.gameLayer();
     for (Node* n = room.getNext(&room); n; n = n->getNext(&room))
         if (auto* b = dynamic_cast<IngredientButton*>(n); b && !b->isRemoved() && b->visible && !feederOf(*b)) {
+            // What goes into a collector, a plate for instance, is not put on the tray.
+            if (dynamic_cast<IngredientButton*>(b->notifyObject.get()))
+                continue;
+            // A changer gives whichever of its stages is tapped.
+            if (dynamic_cast<Changer*>(b)) {
+                for (std::string& stage : b->listPossibleIngredients())
+                    out.push_back(Source{b, std::move(stage), {}});
+                continue;
+            }
             Source s{b, b->getIngredientNameForLogic(), {}};
             if (Object* cooker = b->notifyObject.get(); cooker && cooker->get("productAppend").isString())
                 s.cooks = s.gives + "." + cooker->get("productAppend").asString();

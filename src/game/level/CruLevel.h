@@ -35,12 +35,14 @@ class StoryBars;
 class CustomerGroup;
 class Customer;
 
-/// What the objects need of the trophy manager.
+/// What the objects need of the trophy manager and the player's statistics.
 struct TrophyServices {
     std::function<void(int goal)> checkTrophyGoalReached;
     std::function<void(bool threeGroups)> setComboTrophy;
     /// One more product grown in the room, for the player's statistics.
     std::function<void()> incGrowProducts;
+    /// A tap was filled without spilling.
+    std::function<void()> incTimesNotSpilled;
 };
 
 /// The running level: a restaurant shift or a story level, built from the level description. It owns the room's

@@ -420,8 +420,7 @@ bool IngredientButton::notify_onCommit(IngredientButton& source, std::string pro
     const int amount = source.worth;
     auto self = std::static_pointer_cast<IngredientButton>(shared_from_this());
     if (l)
-        source.throwCopy(screenPosition(), l->topLayer(),
-                         [self, amount] { self->displayStock_ += amount, self->showStock(); });
+        source.throwCopy(screenPosition(), l->topLayer(), [self, amount] { self->incDisplayStock(amount); });
     incStock(amount, false);
     source.defaultOnCommit(product, atX, atY);
     if (usesStock && stock == maxStock && l && l->trophies.checkTrophyGoalReached) {
@@ -541,6 +540,11 @@ void IngredientButton::decStock(bool showAtOnce) {
     }
 }
 
+void IngredientButton::incDisplayStock(int amount) {
+    displayStock_ += amount;
+    showStock();
+}
+
 void IngredientButton::showStock() {
     call(hooks::onDisplayStockChange);
 }
@@ -556,23 +560,34 @@ void IngredientButton::updateAppearance() {
     if (!usesStock || puppet())
         return;
     const ImageResource* art = imageResource();
-    if (art && art->animations().empty() && frameCount() > 1)
-        frame = std::clamp(displayStock_, 0, frameCount() - 1);
+    // The frame stays: no animation of the picture runs over it.
+    if (art && !art->namesAnimations() && frameCount() > 1)
+        showFrame(std::clamp(displayStock_, 0, frameCount() - 1));
 }
 
 void IngredientButton::throwCopy(Point to, Node& layer, std::function<void()> landed) {
+    flyCopy(screenPosition(), to, layer, std::move(landed));
+}
+
+void IngredientButton::throwCopyIn(Point fromTopLeft, Node& layer, std::function<void()> landed) {
+    const Point centre = toWorld({width / 2, height / 2});
+    flyCopy({fromTopLeft.x + width / 2, fromTopLeft.y + height / 2}, layer.toLocal(centre).value_or(centre), layer,
+            std::move(landed));
+}
+
+void IngredientButton::flyCopy(Point from, Point to, Node& layer, std::function<void()> landed) {
     auto copy = std::dynamic_pointer_cast<Sprite>(
         layer.newChild(Record{{"class", "Sprite"}, {"image", image()}, {"anchor", "center"}}));
     if (!copy) {
         landed();
         return;
     }
-    const Point from = screenPosition();
     copy->x = from.x;
     copy->y = from.y;
     copy->frame = frame;
+    const auto duration = static_cast<Millis>(engine().env().global("throwDuration").asNumber(420));
     Step fly =
-        Step::fly(Follow{Ref<Node>(std::static_pointer_cast<Node>(layer.shared_from_this())), to, {0, -120}}, 420);
+        Step::fly(Follow{Ref<Node>(std::static_pointer_cast<Node>(layer.shared_from_this())), to, {0, -120}}, duration);
     animate(*copy, {std::move(fly), Step::call([landed](Node&) { landed(); }), Step::remove()});
 }
 

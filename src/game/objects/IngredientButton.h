@@ -41,14 +41,14 @@ public:
     virtual void onDecay();
     virtual void onDeactivate();
 
-    std::string getIngredientNameForLogic();
-    std::string getIngredientNameForTrayIcon();
+    virtual std::string getIngredientNameForLogic();
+    virtual std::string getIngredientNameForTrayIcon();
     virtual std::vector<std::string> listPossibleIngredients();
     virtual Point getProductCenter();
 
     virtual void defaultOnWorkStart(Task& work);
     void defaultOnWorkFinish(Task& work, bool success);
-    void defaultOnCommit(std::string product, double x, double y);
+    virtual void defaultOnCommit(std::string product, double x, double y);
     virtual bool allowIngredientWork(Character* actor);
     bool checkTrayAvailable(Task& work);
     void setIngredientAndResource(std::string ingredient);
@@ -72,8 +72,12 @@ public:
     void incStock(int amount, bool showAtOnce = true);
     void decStock(bool showAtOnce = true);
     int displayStock() const { return displayStock_; }
+    /// The shown stock catches up by that much (a thrown copy has landed).
+    void incDisplayStock(int amount = 1);
     /// A copy of the button's picture flies to a point of the layer and lands there.
     void throwCopy(Point to, Node& layer, std::function<void()> landed);
+    /// A copy of the button's picture flies from a point of the layer, its top-left corner there, to the button.
+    void throwCopyIn(Point fromTopLeft, Node& layer, std::function<void()> landed);
 
     void update(Millis dt) override;
 
@@ -120,6 +124,7 @@ private:
     void tellStatus(std::string_view hook);
     void placeRunOutHint();
     void showStock();
+    void flyCopy(Point from, Point to, Node& layer, std::function<void()> landed);
 
     ButtonState state_ = ButtonState::Available;
     Millis inState_ = 0;

@@ -2,8 +2,10 @@
 
 #include "engine/Engine.h"
 #include "framework/Classes.h"
+#include "framework/Function.h"
 #include "game/level/CruLevel.h"
 #include "game/objects/Character.h"
+#include "game/objects/ObjectHooks.h"
 #include "game/tasks/Task.h"
 
 namespace crumb {
@@ -19,6 +21,7 @@ void LevelObject::bind(Classes& classes) {
         .field("workSoundLooping", &LevelObject::workSoundLooping)
         .field("workCharacter", &LevelObject::workCharacter)
         .field("workPos", &LevelObject::workPos)
+        .field("blockInputDuringWork", &LevelObject::blockInputDuringWork)
         .method("onClick", &LevelObject::onClick)
         .method("allowWork", &LevelObject::allowWork)
         .method("getWorkCharacter", &LevelObject::getWorkCharacter)
@@ -65,6 +68,9 @@ void LevelObject::update(Millis dt) {
 }
 
 bool LevelObject::onClick() {
+    // A tap on an object while it is worked belongs to the work when the work wants it.
+    if (Task* work = runningWork(); work && call(hooks::onWorkClick, *work))
+        return true;
     if (hostOnClick())
         return true;
     Character* worker = getWorkCharacter();
@@ -85,6 +91,44 @@ bool LevelObject::onClick() {
     }
     playSample("SOUND_OBJECT_CLICKED");
     return true;
+}
+
+void LevelObject::workBegan(Task& work) {
+    runningWork_ = Ref<Task>(std::static_pointer_cast<Task>(work.shared_from_this()));
+    if (blockInputDuringWork)
+        blockRoomInput(work);
+}
+
+void LevelObject::workEnded() {
+    runningWork_.reset();
+    if (Node* block = inputBlock_.get())
+        block->removeFromParent();
+    inputBlock_.reset();
+}
+
+Task* LevelObject::runningWork() const {
+    return runningWork_.get();
+}
+
+void LevelObject::blockRoomInput(Task& work) {
+    CruLevel* l = level();
+    if (!l || inputBlock_)
+        return;
+    // Over the room's floor and under the balloons, hints and stories; the head-up bar stays free.
+    Node& layer = l->dragLayer();
+    auto block = layer.newChild(Record{{"class", "GameNode"},
+                                       {"name", "workInputBlock"},
+                                       {"width", layer.width},
+                                       {"height", layer.height},
+                                       {"clickable", true}});
+    const Ref<LevelObject> self(std::static_pointer_cast<LevelObject>(shared_from_this()));
+    const Ref<Task> task(std::static_pointer_cast<Task>(work.shared_from_this()));
+    block->set("onClick", Function::make("workClick", [self, task](Object*, Args) {
+                   if (LevelObject* o = self.get(); o && task.get())
+                       o->call(hooks::onWorkClick, *task.get());
+                   return Value(true);
+               }));
+    inputBlock_ = Ref<Node>(block);
 }
 
 Point LevelObject::workPosition() const {

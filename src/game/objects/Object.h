@@ -48,6 +48,12 @@ public:
     virtual Point workPosition() const;
     void update(Millis dt) override;
 
+    /// The work task tells the object when its work runs and when it is over.
+    void workBegan(Task& work);
+    void workEnded();
+    /// The work that runs here now, or nullptr.
+    Task* runningWork() const;
+
     std::string workSoundId;
     bool workSoundLooping = false;
     /// A character, the name of one (resolved at its first use), or nothing: the level then chooses.
@@ -55,6 +61,8 @@ public:
     /// Work tasks queued for this object and not yet over; each shows a tick on it.
     int pendingWork = 0;
     std::optional<Point> workPos;
+    /// While a work runs here, every tap on the room is the work's (`onWorkClick`): the worker must not be sent off.
+    bool blockInputDuringWork = false;
     /// The speech balloons over the object.
     MessageDialogs messages{*this};
 
@@ -69,7 +77,12 @@ protected:
     virtual bool hostOnWorkStart(Task& /*work*/) { return true; }
 
 private:
+    /// Covers the room so that its taps reach the running work.
+    void blockRoomInput(Task& work);
+
     Ref<Node> tick_;
+    Ref<Task> runningWork_;
+    Ref<Node> inputBlock_;
 };
 
 } // namespace crumb

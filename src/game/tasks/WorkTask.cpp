@@ -64,6 +64,7 @@ bool WorkTask::update(Millis dt) {
             return true; // refused: no finish
         }
         working_ = true;
+        o->workBegan(*this);
         return false;
     }
     timer.time += dt;
@@ -91,8 +92,10 @@ void WorkTask::endWork(LevelObject& o) {
 
 void WorkTask::finish() {
     if (working_)
-        if (LevelObject* o = object())
+        if (LevelObject* o = object()) {
+            o->workEnded();
             endWork(*o);
+        }
     working_ = false;
     release();
 }
@@ -100,6 +103,7 @@ void WorkTask::finish() {
 void WorkTask::cancel() {
     if (working_)
         if (LevelObject* o = object()) {
+            o->workEnded();
             o->call(hooks::onWorkCancel, static_cast<Task&>(*this));
             o->call(hooks::onActorWorkFinish, static_cast<Task&>(*this));
         }

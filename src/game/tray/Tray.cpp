@@ -18,6 +18,10 @@ bool Tray::makesValidProductOrStart(std::string_view ingredient) const {
     return extendsCurrent(ingredient) || catalogue_.isValidProductOrStart(ingredient);
 }
 
+bool Tray::isValidNextIngredient(std::string_view ingredient) const {
+    return extendsCurrent(ingredient) || (catalogue_.isValidProductOrStart(ingredient) && !full());
+}
+
 bool Tray::makesValidProduct(std::string_view ingredient) const {
     return !extendsCurrent(ingredient);
 }

@@ -58,9 +58,13 @@ public:
     bool makesValidProduct(std::string_view ingredient) const;
     /// Whether the ingredient goes onto the item in the making.
     bool extendsCurrent(std::string_view ingredient) const;
+    /// Whether the ingredient can go onto the tray now: it makes something of the level, and there is room for it.
+    bool isValidNextIngredient(std::string_view ingredient) const;
 
     /// Work at a source has begun: the ingredient is shown being made for `duration` ms.
     void startIngredient(Millis duration, Point at, std::string tipType, bool cooker, std::string icon = {});
+    /// The work ended without giving anything: the ingredient is no longer shown being made.
+    void stopIngredient() { making_.reset(); }
     /// The work is done: the source's ingredient goes onto the tray. The source hears of it before any test for
     /// room, and may clear the tray from inside. True when the commit succeeded.
     bool commitIngredient(Point at, Object& source);

@@ -120,6 +120,13 @@ struct SmallRoom : ::testing::Test {
     void run(Millis ms) {
         runUntil([] { return false; }, ms);
     }
+    /// The products on the tray, in order.
+    std::vector<std::string> trayProducts() const {
+        std::vector<std::string> out;
+        for (const auto& item : level->tray().items())
+            out.push_back(item.product);
+        return out;
+    }
 
     /// Further objects of the room, set before `build`.
     std::vector<Record> objects;
