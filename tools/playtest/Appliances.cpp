@@ -59,7 +59,7 @@ bool tapLater(const RoomView& view, IngredientButton& source) {
     return true;
 }
 
-bool tapInTime(const RoomView& view, Hands& hands, const std::vector<std::string>& wanted) {
+bool tapInTime(const RoomView& view, Hands& hands, const std::function<std::vector<std::string>()>& wanted) {
     const bool jar = anyInRoom<Tap>(view, [&](Tap& tap) {
         IngredientButton* full = tap.container.get();
         if (!tap.runningWork() || tap.clicked || !full || full->state() != ButtonState::Available)
@@ -70,7 +70,7 @@ bool tapInTime(const RoomView& view, Hands& hands, const std::vector<std::string
     });
     return jar || anyInRoom<Changer>(view, [&](Changer& changer) {
                return changer.runningWork() && !changer.clicked &&
-                      wantedPiece(view, changer.getIngredientNameForLogic(), wanted) && hands.tap(view, changer);
+                      wantedPiece(view, changer.getIngredientNameForLogic(), wanted()) && hands.tap(view, changer);
            });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ bool roomHeldByWork(const RoomView& view);
 /// stages fits the tray yet would refuse it.
 bool tapLater(const RoomView& view, IngredientButton& source);
 /// A jar that is full, a changer that shows a piece of what the guests want: tapped at once.
-bool tapInTime(const RoomView& view, Hands& hands, const std::vector<std::string>& wanted);
+bool tapInTime(const RoomView& view, Hands& hands, const std::function<std::vector<std::string>()>& wanted);
 
 /// Whether a shelf's work is queued or running: other work would break it off.
 bool restocking(const RoomView& view);

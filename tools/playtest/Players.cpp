@@ -167,10 +167,14 @@ public:
     Server(Pace pace, bool skipStory) : pace_(pace), story_(skipStory) {}
 
     void step(Millis now, RoomView& view, Hands& hands) override {
+        // A person looks about a few times a second, not at every frame.
+        if (now < nextLook_)
+            return;
+        nextLook_ = now + kLookEvery;
         if (story_.step(now, view, hands) || dialogs_.step(now, view, hands))
             return;
         // A work that waits for its moment gets its tap then, whatever else the player was about to do.
-        if (tapInTime(view, hands, wantedProducts(view)))
+        if (tapInTime(view, hands, [&] { return wantedProducts(view); }))
             return;
         if (now < next_)
             return;
@@ -373,6 +377,8 @@ private:
         return false;
     }
 
+    static constexpr Millis kLookEvery = 48;
+    Millis nextLook_ = 0;
     Pace pace_;
     StoryReader story_;
     DialogReader dialogs_;

@@ -40,6 +40,7 @@ struct QuillmereObjectTest : testing::RoomOnScreen {
 TEST_F(QuillmereObjectTest, FindingItPausesTheLevelUnderItsDialogUntilOk) {
     hide();
     ASSERT_TRUE(logo && logo->visible && logo->clickable);
+    const std::weak_ptr<Object> held = logo->shared_from_this(); // the logo may be gone when the dialog opens
     tap(*logo);
     EXPECT_TRUE(level->finds().hasFoundQuillmereObject(7));
     EXPECT_TRUE(level->paused());
@@ -53,6 +54,7 @@ TEST_F(QuillmereObjectTest, FindingItPausesTheLevelUnderItsDialogUntilOk) {
     EXPECT_EQ(dynamic_cast<Sprite*>(info->getChild("PIC"))->image(), "QMOBJECT7_BIG:gamescene");
     EXPECT_EQ(dynamic_cast<Label*>(info->getChild("TEXT"))->textId(), "QM_OBJ_TEXT7");
     EXPECT_EQ(level->getSpriteExt("logo"), nullptr) << "the collectible has left the room";
+    EXPECT_TRUE(held.expired() || dynamic_cast<Node*>(held.lock().get())->isRemoved());
 
     // The parts stand evenly down the dialog, 26 units apart and from its edges (less 10 each).
     const double centres[] = {56, 202, 368, 459};
