@@ -328,9 +328,7 @@ Value PopupEvent::onWorkStart(LevelObject& o, Task& work) {
     work.timer.duration = static_cast<Millis>(ms);
     if (auto* worker = dynamic_cast<Character*>(work.actor()); worker && ms > 0) {
         worker->setDirection(firstString({o.get("workDirection")}, "up"));
-        const bool back = firstString({o.get("workWhenFinished")}, "default") == "default";
-        worker->playAnimation(firstString({o.get("workAnimation")}, "WORK"), static_cast<int>(cycles), frameTime,
-                              back ? SpriteExt::WhenFinished::Default : SpriteExt::WhenFinished::Stay);
+        playObjectWork(*worker, o, static_cast<int>(cycles), frameTime);
     }
     return true;
 }

@@ -8,6 +8,9 @@
 
 namespace crumb {
 
+class Character;
+class LevelObject;
+
 // Small helpers of the kinds' handlers.
 
 /// The first text among the values, else the fallback.
@@ -32,5 +35,13 @@ Value withWork(Args args, F&& body) {
     auto* work = args.empty() ? nullptr : dynamic_cast<Task*>(args[0].object().get());
     return work ? body(*work) : Value();
 }
+
+/// The worker plays the object's work animation (`workAnimation`, "WORK" unless given) with the cycles and frame
+/// time, and shows its default animation after it unless `workWhenFinished` says otherwise.
+void playObjectWork(Character& worker, LevelObject& object, int cycles, double frameTime);
+
+/// An event item's work begins: it lasts the object's work time for the worker, who faces the object's
+/// `workDirection` (when it has one) and plays its work animation.
+void startObjectWork(LevelObject& object, Task& work);
 
 } // namespace crumb

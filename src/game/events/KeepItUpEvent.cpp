@@ -102,18 +102,7 @@ Value KeepItUpEvent::onWorkStart(EventItem& it, LevelObject& o, Task& work) {
         return *answer;
     stopBlinkBar(it);
     t.draining = false;
-    auto* worker = dynamic_cast<Character*>(work.actor());
-    const double ms = o.getWorkDurationWith(worker);
-    work.timer.duration = static_cast<Millis>(ms);
-    if (worker && ms > 0) {
-        if (o.get("workDirection").isString())
-            worker->setDirection(o.get("workDirection").asString());
-        const bool back = firstString({o.get("workWhenFinished")}, "default") == "default";
-        worker->playAnimation(firstString({o.get("workAnimation")}, "WORK"),
-                              static_cast<int>(firstNumber({o.get("workCycles")}, -1)),
-                              firstNumber({o.get("workFrameTime")}, 150),
-                              back ? SpriteExt::WhenFinished::Default : SpriteExt::WhenFinished::Stay);
-    }
+    startObjectWork(o, work);
     if (CruLevel* l = level(); l && l->get("onFillBarStart").isFunction()) {
         Value hookArgs[] = {it.record};
         l->callOperation("onFillBarStart", hookArgs);

@@ -181,18 +181,7 @@ Value ShoutAndMakeEvent::onWorkStart(EventItem& it, LevelObject& o, Task& work) 
     Party& p = state(it);
     if (!started || completed || !p.hasOrder || p.wanted.empty())
         return false;
-    auto* worker = dynamic_cast<Character*>(work.actor());
-    const double ms = o.getWorkDurationWith(worker);
-    work.timer.duration = static_cast<Millis>(ms);
-    if (worker && ms > 0) {
-        if (o.get("workDirection").isString())
-            worker->setDirection(o.get("workDirection").asString());
-        const bool back = firstString({o.get("workWhenFinished")}, "default") == "default";
-        worker->playAnimation(firstString({o.get("workAnimation")}, "WORK"),
-                              static_cast<int>(firstNumber({o.get("workCycles")}, -1)),
-                              firstNumber({o.get("workFrameTime")}, 150),
-                              back ? SpriteExt::WhenFinished::Default : SpriteExt::WhenFinished::Stay);
-    }
+    startObjectWork(o, work);
     return true;
 }
 
