@@ -2,7 +2,7 @@
 
 #include "game/GameClasses.h"
 #include "game/Modules.h"
-#include "game/events/GestureEvent.h"
+#include "game/events/EventKinds.h"
 
 namespace crumb {
 
@@ -11,7 +11,7 @@ Game::Game(Log& log, Options options)
       startup_(engine_) {
     bindGameClasses(engine_.classes());
     registerMainModule(engine_);
-    registerGestureModule(engine_);
+    registerEventModules(engine_);
 }
 
 void Game::start() {
