@@ -110,6 +110,10 @@ bool GestureHand::step(Millis now, const RoomView& view, Hands& hands) {
     return true;
 }
 
+bool GestureHand::wanted(const RoomView& view) const {
+    return gesture_ || shownGesture(view) || invitation(view) || heroAtGestures(view);
+}
+
 bool GestureHand::act(Millis now, const RoomView& view, Hands& hands) {
     if (gesture_)
         return true;

@@ -23,8 +23,11 @@ class GestureHand {
 public:
     /// Every frame: goes on with a stroke, a hold or a rub. True while the hand is on the screen for it.
     bool step(Millis now, const RoomView& view, Hands& hands);
+    /// Whether the gestures want the player now: one shows, one invites, or the heroine is on her way to them
+    /// and must not be sent elsewhere.
+    bool wanted(const RoomView& view) const;
     /// When the player looks about: begins what the gestures ask for now. True when it did something, or when
-    /// the heroine is wanted for the gestures and must not be sent elsewhere.
+    /// the heroine is wanted for the gestures.
     bool act(Millis now, const RoomView& view, Hands& hands);
 
 private:

@@ -225,18 +225,20 @@ private:
             thenTries_ = 0;
             return hands.tap(view, *table);
         }
+        // The gestures keep the heroine at their object, so they come before any count of her works.
+        if (gestures_.wanted(view))
+            return dismissHint(view, hands) || gestures_.act(now_, view, hands);
         const std::size_t busy = level.tasks().workCount(*hero);
         if (busy >= pace_.queued)
             return false;
         // A shelf's work is broken off by the next work asked of the heroine.
         if (restocking(view))
             return dismissHint(view, hands) || seat(view, hands);
-        if (dismissHint(view, hands) || gestures_.act(now_, view, hands))
-            return true;
-        return event(view, hands) || pay(view, hands) || deliver(view, hands) || seat(view, hands) ||
-               restock(view, hands, true) || restockShelves(view, hands) || callOperators(view, hands) ||
-               build(view, hands, busy) || fillStacks(view, hands, wantedProducts(view)) || clean(view, hands) ||
-               restock(view, hands, false) || tidyTray(view, hands);
+        return dismissHint(view, hands) || event(view, hands) || pay(view, hands) || deliver(view, hands) ||
+               seat(view, hands) || restock(view, hands, true) || restockShelves(view, hands) ||
+               callOperators(view, hands) || build(view, hands, busy) ||
+               fillStacks(view, hands, wantedProducts(view)) || clean(view, hands) || restock(view, hands, false) ||
+               tidyTray(view, hands);
     }
 
     /// Keeps the collectors stocked: picks a tree through its ripe fruit, gathers a laid egg. First only for a
