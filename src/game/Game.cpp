@@ -2,6 +2,7 @@
 
 #include "game/GameClasses.h"
 #include "game/Modules.h"
+#include "game/events/EventKinds.h"
 #include "game/shifts/ShiftHooks.h"
 
 namespace crumb {
@@ -12,6 +13,7 @@ Game::Game(Log& log, Options options)
     bindGameClasses(engine_.classes());
     registerMainModule(engine_);
     registerShiftHooks(engine_.env());
+    registerEventModules(engine_);
 }
 
 void Game::start() {

@@ -4,6 +4,7 @@
 #include "game/events/ClickEvents.h"
 #include "game/events/Event.h"
 #include "game/events/FixEvent.h"
+#include "game/events/GestureEvent.h"
 #include "game/events/KeepItUpEvent.h"
 #include "game/events/OrderEvents.h"
 #include "game/objects/Object.h"
@@ -24,6 +25,10 @@ void bindEventClasses(Classes& classes) {
     classes.derive<LevelObject>("FixableObject", "EventObject");
     classes.derive<LevelObject>("HiddenObject", "Object");
     classes.derive<LevelObject>("PopupObject", "Object");
+}
+
+void registerEventModules(Engine& engine) {
+    registerGestureModule(engine);
 }
 
 } // namespace crumb
