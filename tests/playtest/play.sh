@@ -57,6 +57,14 @@ for player in good slow; do
     play "pantry-$player" test_pantry --player "$player"
     check "pantry-$player" "d['finished'] and d['leftAngry'] == 0 and d['served'] >= 16"
 done
+# The farmyard: the good player makes and serves the whole menu, with and without the upgrades; nobody at all
+# serves nobody.
+for level in test_rest1 test_rest1_upgrades; do
+    play "$level-good" "$level" --player good
+    check "$level-good" "d['finished'] and d['leftAngry'] == 0 and d['served'] == 16 and d['missing'] == []"
+done
+play test_rest1-idle test_rest1 --player idle
+check test_rest1-idle "d['finished'] and d['served'] == 0 and d['leftAngry'] == 16"
 # The day with what rooms hide: the good player finds the collectible, reads its dialog and closes it, and the day
 # goes on to its end.
 play finds test_finds --player good

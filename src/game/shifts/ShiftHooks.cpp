@@ -2,10 +2,12 @@
 
 #include "game/shifts/FarmyardDays.h"
 #include "game/shifts/FirstShiftTutorial.h"
+#include "game/shifts/Rest1Defaults.h"
 
 namespace crumb {
 
 void registerShiftHooks(Environment& env) {
+    registerRest1DefaultsHooks(env);
     registerFirstShiftHooks(env);
     registerFarmyardDayHooks(env);
 }
