@@ -2,6 +2,7 @@
 
 #include "game/GameClasses.h"
 #include "game/Modules.h"
+#include "game/events/EventKinds.h"
 
 namespace crumb {
 
@@ -10,6 +11,7 @@ Game::Game(Log& log, Options options)
       startup_(engine_) {
     bindGameClasses(engine_.classes());
     registerMainModule(engine_);
+    registerEventModules(engine_.env());
 }
 
 void Game::start() {

@@ -2,9 +2,11 @@
 
 #include "framework/Classes.h"
 #include "game/events/ClickEvents.h"
+#include "game/events/DanceEvent.h"
 #include "game/events/Event.h"
 #include "game/events/FixEvent.h"
 #include "game/events/KeepItUpEvent.h"
+#include "game/events/LearnToRideEvent.h"
 #include "game/events/OrderEvents.h"
 #include "game/objects/Object.h"
 
@@ -19,11 +21,17 @@ void bindEventClasses(Classes& classes) {
     PopupEvent::bind(classes);
     ShoutAndMakeEvent::bind(classes);
     SpecialTreatEvent::bind(classes);
+    LearnToRideEvent::bind(classes);
+    LearnToRideObject::bind(classes);
     // Room objects that events take as items: they act as any object until an event hands them over.
     classes.derive<LevelObject>("EventObject", "Object");
     classes.derive<LevelObject>("FixableObject", "EventObject");
     classes.derive<LevelObject>("HiddenObject", "Object");
     classes.derive<LevelObject>("PopupObject", "Object");
+}
+
+void registerEventModules(Environment& env) {
+    registerDanceEventModule(env);
 }
 
 } // namespace crumb
