@@ -228,7 +228,8 @@ void LearnToRideEvent::restoreRideCharacter() {
     Character* rider = rider_.get();
     LearnToRideObject* bike = bike_.get();
     CruLevel* l = level();
-    if (!rider || !bike || rider->baseAnimation() == look("NOLLA"))
+    // Only a child on the bike gets off: one still on her way to it stays as she is.
+    if (!rider || !bike || !onBike())
         return;
     if (l)
         l->hintManager().removeArrows(kArrow);

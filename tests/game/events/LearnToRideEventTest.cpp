@@ -54,7 +54,9 @@ TEST_F(LearnToRideTest, EachPushButTheLastEndsInAFallAndTheLastOneWins) {
     EXPECT_EQ(event().bar().targetValue, 3);
     const Point positions[] = {{420, 560}, {600, 560}};
     for (int push = 1; push <= 2; ++push) {
+        const Point bikeAt{bike().x, bike().y};
         ASSERT_TRUE(offerAndTap()) << "push " << push;
+        EXPECT_TRUE(near({rider().x, rider().y}, bikeAt)) << "she gets on where the bike is, also once it has moved";
         EXPECT_FALSE(bike().visible) << "the bike is under her";
         EXPECT_FALSE(rider().clickable);
         EXPECT_FALSE(arrow());
