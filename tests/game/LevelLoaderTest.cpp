@@ -69,6 +69,15 @@ TEST_F(LevelLoaderTest, EachLevelStartsFromTheDefaultsAndBuildsTheObjectsOfItsDa
     EXPECT_EQ(engine.env().global("levelDesc").record()->get(Key("values")).record()->get(Key("startMood")), Value(3));
 }
 
+TEST_F(LevelLoaderTest, ALoaderMadeAfterADayStillStartsFromTheDefaults) {
+    // Each game scene makes a loader of its own for the day it plays.
+    LevelLoader(engine).load("script/shifts/shift1_3", {}, {});
+    auto day4 = LevelLoader(engine).load("script/shifts/shift1_4", {}, {});
+    EXPECT_TRUE(engine.env().global("levelDesc").record()->get(Key("only3")).isNil())
+        << "nothing of the day before survives";
+    EXPECT_EQ(day4->getSpriteExt("bike"), nullptr);
+}
+
 TEST_F(LevelLoaderTest, DaysAreReadFromTheLevelsName) {
     EXPECT_EQ(LevelLoader::dayOf("shift1_3"), 3);
     EXPECT_EQ(LevelLoader::dayOf("script/shifts/shift2_10.desc"), 10);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "Appliances.h"
+#include "EventTaps.h"
 #include "GestureHand.h"
 #include "RoomView.h"
 #include "engine/Button.h"
@@ -191,6 +192,7 @@ public:
         nextLook_ = now + kLookEvery;
         if (story_.step(now, view, hands) || dialogs_.step(now, view, hands))
             return;
+        eventTaps_.watch(view);
         // A work that waits for its moment gets its tap then, whatever else the player was about to do.
         if (tapInTime(view, hands, [&] { return wantedProducts(view); }))
             return;
@@ -206,7 +208,7 @@ private:
         Character* hero = level.hero();
         if (!hero || roomHeldByWork(view))
             return false;
-        if (takeFind(view, hands))
+        if (takeFind(view, hands) || dismissHint(view, hands) || eventTaps_.act(view, hands))
             return true;
         // The second tap of a seating: the table, once nobody walks in front of it.
         if (auto* table = dynamic_cast<Station*>(then_.get())) {
@@ -405,6 +407,7 @@ private:
     Pace pace_;
     StoryReader story_;
     DialogReader dialogs_;
+    EventTaps eventTaps_;
     std::deque<Ref<IngredientButton>> plan_;
     Millis next_ = 400;
     Ref<Node> then_;

@@ -1,11 +1,14 @@
 #include "game/events/EventKinds.h"
 
+#include "engine/Engine.h"
 #include "framework/Classes.h"
 #include "game/events/ClickEvents.h"
+#include "game/events/DanceEvent.h"
 #include "game/events/Event.h"
 #include "game/events/FixEvent.h"
 #include "game/events/GestureEvent.h"
 #include "game/events/KeepItUpEvent.h"
+#include "game/events/LearnToRideEvent.h"
 #include "game/events/OrderEvents.h"
 #include "game/objects/Object.h"
 
@@ -20,6 +23,8 @@ void bindEventClasses(Classes& classes) {
     PopupEvent::bind(classes);
     ShoutAndMakeEvent::bind(classes);
     SpecialTreatEvent::bind(classes);
+    LearnToRideEvent::bind(classes);
+    LearnToRideObject::bind(classes);
     // Room objects that events take as items: they act as any object until an event hands them over.
     classes.derive<LevelObject>("EventObject", "Object");
     classes.derive<LevelObject>("FixableObject", "EventObject");
@@ -29,6 +34,7 @@ void bindEventClasses(Classes& classes) {
 
 void registerEventModules(Engine& engine) {
     registerGestureModule(engine);
+    registerDanceEventModule(engine.env());
 }
 
 } // namespace crumb

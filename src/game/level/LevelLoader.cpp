@@ -9,9 +9,19 @@
 
 namespace crumb {
 
+namespace {
+/// The level description as the start-up left it, put aside by the first loader: a loader made after a level has
+/// run must not take that level's description for the defaults.
+constexpr std::string_view kDefaults = "levelDescDefaults";
+} // namespace
+
 LevelLoader::LevelLoader(Engine& engine) : engine_(engine) {
-    const Record* desc = engine.env().global("levelDesc").record();
-    defaults_ = desc ? copy(*desc, kEveryLevel) : Record::make();
+    Environment& env = engine.env();
+    if (!env.global(kDefaults).isRecord()) {
+        const Record* desc = env.global("levelDesc").record();
+        env.setGlobal(kDefaults, desc ? copy(*desc, kEveryLevel) : Record::make());
+    }
+    defaults_ = copy(*env.global(kDefaults).record(), kEveryLevel);
 }
 
 std::optional<int> LevelLoader::dayOf(std::string_view levelName) {
