@@ -10,8 +10,14 @@
 namespace crumb {
 
 LevelLoader::LevelLoader(Engine& engine) : engine_(engine) {
-    const Record* desc = engine.env().global("levelDesc").record();
-    defaults_ = desc ? copy(*desc, kEveryLevel) : Record::make();
+    // Every level file writes over the global, so the defaults that start-up left in it are set aside the first
+    // time: a level must never start from what the one before it added (its event, its hooks).
+    Environment& env = engine.env();
+    if (!env.global("levelDescDefaults").isRecord()) {
+        const Record* desc = env.global("levelDesc").record();
+        env.setGlobal("levelDescDefaults", desc ? copy(*desc, kEveryLevel) : Record::make());
+    }
+    defaults_ = copy(*env.global("levelDescDefaults").record(), kEveryLevel);
 }
 
 std::optional<int> LevelLoader::dayOf(std::string_view levelName) {
