@@ -248,10 +248,19 @@ private:
         if (!e || !e->started || e->completed)
             return false;
         for (EventItem& it : e->items())
-            if (LevelObject* o = it.obj();
-                o && it.shown && !it.done && o->visible && o->clickable && o->pendingWork == 0 && view.tapPoint(*o))
-                return hands.tap(view, *o);
+            if (LevelObject* o = it.obj(); o && it.shown && !it.done && o->visible && o->clickable &&
+                                           o->pendingWork == 0 && !searchedBefore(*o) && view.tapPoint(*o))
+                return hands.tap(view, *o) && rememberSearch(*o);
         return false;
+    }
+
+    /// A hiding place (something of the event that is not drawn) is searched once: the player remembers where
+    /// the heroine has looked, once a tap has really sent her there.
+    bool searchedBefore(const LevelObject& o) const { return !o.doRender && searched_.contains(&o); }
+    bool rememberSearch(const LevelObject& o) {
+        if (!o.doRender && o.pendingWork > 0)
+            searched_.insert(&o);
+        return true;
     }
 
     std::vector<std::string> wantedProducts(const RoomView& view) const {
@@ -385,6 +394,7 @@ private:
     std::deque<Ref<IngredientButton>> plan_;
     Millis next_ = 400;
     Ref<Node> then_;
+    std::set<const Node*> searched_;
     int thenTries_ = 0;
     static constexpr int kThenTries = 8;
 };
