@@ -64,7 +64,8 @@ void WhereIsMyEvent::onInitialized() {
     check(static_cast<int>(items().size()) >= numItemsToLose, "numItemsToLose (" + std::to_string(numItemsToLose) +
                                                                   ") is more than the things in the level (" +
                                                                   std::to_string(items().size()) + ")");
-    check(triesPerItem >= 1, "triesPerItem must be 1 or more");
+    check(numItemsToLose >= 1, "a where-is-my event needs numItemsToLose, 1 or more");
+    check(triesPerItem >= 1, "a where-is-my event needs triesPerItem, 1 or more");
     check(showLostItemPos && exitPos, "a where-is-my event needs showLostItemPos and exitPos");
 }
 

@@ -38,7 +38,7 @@ public:
     void thingWorkFinished(LevelObject& thing, Task& work);
 
     int numItemsToLose = 0;
-    int triesPerItem = 1;
+    int triesPerItem = 0;
     std::string retrieveObjectCharacter;
     std::optional<Point> showLostItemPos;
     std::optional<Point> exitPos;

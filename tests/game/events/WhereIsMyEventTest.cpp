@@ -191,7 +191,8 @@ TEST_F(WhereIsMyTest, ADescriptionThatCannotServeIsReported) {
     };
     for (const Case& c :
          {Case{{{"retrieveObjectCharacter", "nobody"}}, "wrong charactername, retrieveObjectCharacter: nobody"},
-          Case{{{"numItemsToLose", 4}}, "numItemsToLose (4) is more than the things in the level (3)"}}) {
+          Case{{{"numItemsToLose", 4}}, "numItemsToLose (4) is more than the things in the level (3)"},
+          Case{{{"triesPerItem", 0}}, "a where-is-my event needs triesPerItem, 1 or more"}}) {
         SCOPED_TRACE(c.message);
         objects.clear();
         const std::size_t before = engine.errors().size();
