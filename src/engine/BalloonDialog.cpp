@@ -255,6 +255,14 @@ void BalloonDialog::leave() {
 }
 
 void BalloonDialog::update(Millis dt) {
+    // A balloon that lies apart from its speaker goes when the speaker does.
+    if (const Value speaker = own("owner"); speaker.isObject()) {
+        const auto* node = dynamic_cast<const Node*>(speaker.object().get());
+        if (!speaker.object() || (node && node->isRemoved())) {
+            removeFromParent();
+            return;
+        }
+    }
     layout();
     if (hiding_) {
         hiddenFor_ += dt;

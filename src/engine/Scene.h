@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/Pointer.h"
 #include "engine/Sprite.h"
 
 namespace crumb {
@@ -22,6 +23,8 @@ public:
     virtual void onLeave() {}
     /// A tap that no node took.
     virtual void onUnhandledTap(Point /*at*/) {}
+    /// The scene's first look at a pointer event, before any node; true when it took the event.
+    virtual bool onPointer(const PointerEvent& /*event*/) { return false; }
 
     /// A dialog built from its entry in the global `dialogs`, not shown yet; nullptr when there is none.
     std::shared_ptr<Dialog> createDialog(std::string_view dialogName);

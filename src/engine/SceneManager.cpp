@@ -83,6 +83,9 @@ void SceneManager::pointer(const PointerEvent& event) {
 }
 
 void SceneManager::dispatch(const PointerEvent& event) {
+    // What the scene takes goes no further; a release still lets go of a pressed button.
+    if (current_->onPointer(event) && event.phase != PointerEvent::Phase::Up)
+        return;
     if (event.phase == PointerEvent::Phase::Down) {
         Node* target = current_->hit(event.at);
         if (auto* button = dynamic_cast<Button*>(target)) {

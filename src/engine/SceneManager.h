@@ -17,7 +17,7 @@ class Scene;
 class Transition;
 
 /// Shows one scene at a time, built from its description in the global `scenes`, and changes scenes behind
-/// a transition. Pointer events go to the topmost clickable node of the scene.
+/// a transition. Pointer events go to the scene first, then to the topmost clickable node of it.
 class SceneManager {
 public:
     explicit SceneManager(Engine& engine);

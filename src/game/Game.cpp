@@ -2,6 +2,8 @@
 
 #include "game/GameClasses.h"
 #include "game/Modules.h"
+#include "game/events/EventKinds.h"
+#include "game/shifts/ShiftHooks.h"
 
 namespace crumb {
 
@@ -10,6 +12,8 @@ Game::Game(Log& log, Options options)
       startup_(engine_) {
     bindGameClasses(engine_.classes());
     registerMainModule(engine_);
+    registerShiftHooks(engine_.env());
+    registerEventModules(engine_);
 }
 
 void Game::start() {

@@ -39,6 +39,7 @@
 #include "game/objects/TapTimer.h"
 #include "game/objects/Tree.h"
 #include "game/screens/GameScene.h"
+#include "game/shifts/ShiftHooks.h"
 #include "game/tasks/CustomerTasks.h"
 #include "game/tasks/Task.h"
 #include "game/tasks/TaskClasses.h"
@@ -98,6 +99,7 @@ void bindGameClasses(Classes& classes) {
     EventBar::bind(classes);
     ProgressBar::bind(classes);
     bindEventClasses(classes);
+    bindShiftClasses(classes);
 }
 
 } // namespace crumb

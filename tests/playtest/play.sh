@@ -46,7 +46,7 @@ play farm test_farm --player good
 check farm "d['finished'] and d['leftAngry'] == 0 and d['served'] == 12"
 play farm-slow test_farm --player slow
 check farm-slow "d['finished'] and d['served'] > 0"
-for level in test_event_fix test_event_search test_event_whereis; do
+for level in test_event_fix test_event_search test_event_whereis test_event_gesture; do
     play "$level-good" "$level" --player good
     check "$level-good" "d['finished'] and d['event'] == 'won'"
     play "$level-idle" "$level" --player idle
@@ -64,6 +64,7 @@ check finds "d['finished'] and d['errors'] == [] and d['served'] >= 5"
 for seed in $(seq 1 "${MONKEY_SEEDS:-5}"); do
     play "monkey$seed" test --player monkey --seed "$seed"
     play "farm-monkey$seed" test_farm --player monkey --seed "$seed"
+    play "gesture-monkey$seed" test_event_gesture --player monkey --seed "$seed"
 done
 "$rig" dump test --data "$data" > "$work/dump.json" || fail "dump test"
 python3 -c "import json,sys; d=json.load(open(sys.argv[1])); sys.exit(d['levelDesc']['name'] != 'test')" "$work/dump.json" || fail "dump test: no level"

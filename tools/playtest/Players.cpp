@@ -7,6 +7,7 @@
 #include <set>
 
 #include "Appliances.h"
+#include "GestureHand.h"
 #include "RoomView.h"
 #include "engine/Button.h"
 #include "engine/Dialog.h"
@@ -37,6 +38,19 @@ void Hands::drag(Point from, Point to) {
     game_.pointer({PointerEvent::Phase::Move, {(from.x + to.x) / 2, (from.y + to.y) / 2}, true});
     game_.pointer({PointerEvent::Phase::Up, to, true});
     ++taps_;
+}
+
+void Hands::press(Point at) {
+    game_.pointer({PointerEvent::Phase::Down, at, true});
+    ++taps_;
+}
+
+void Hands::moveTo(Point at) {
+    game_.pointer({PointerEvent::Phase::Move, at, true});
+}
+
+void Hands::release(Point at) {
+    game_.pointer({PointerEvent::Phase::Up, at, true});
 }
 
 bool Hands::tap(const RoomView& view, Node& target) {
@@ -168,6 +182,10 @@ public:
     Server(Pace pace, bool skipStory) : pace_(pace), story_(skipStory) {}
 
     void step(Millis now, RoomView& view, Hands& hands) override {
+        now_ = now;
+        // A stroke on the screen goes on at every frame.
+        if (gestures_.step(now, view, hands))
+            return;
         // A person looks about a few times a second, not at every frame.
         if (now < nextLook_)
             return;
@@ -208,6 +226,9 @@ private:
             thenTries_ = 0;
             return hands.tap(view, *table);
         }
+        // The gestures keep the heroine at their object, so they come before any count of her works.
+        if (gestures_.wanted(view))
+            return dismissHint(view, hands) || gestures_.act(now_, view, hands);
         const std::size_t busy = level.tasks().workCount(*hero);
         if (busy >= pace_.queued)
             return false;
@@ -405,6 +426,8 @@ private:
 
     static constexpr Millis kLookEvery = 48;
     Millis nextLook_ = 0;
+    Millis now_ = 0;
+    GestureHand gestures_;
     Pace pace_;
     StoryReader story_;
     DialogReader dialogs_;

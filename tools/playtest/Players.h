@@ -24,6 +24,10 @@ public:
     explicit Hands(Game& game) : game_(game) {}
     void tap(Point at);
     void drag(Point from, Point to);
+    /// A press, moves and a release, each its own event, for strokes that last over several frames.
+    void press(Point at);
+    void moveTo(Point at);
+    void release(Point at);
     /// Taps the node where a finger can reach it; false (and nothing happens) when none can.
     bool tap(const RoomView& view, Node& target);
     int taps() const { return taps_; }

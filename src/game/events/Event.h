@@ -106,6 +106,10 @@ public:
     virtual void onShiftFinish();
     /// Every frame while no story holds the level.
     virtual void onTick(Millis /*dt*/) {}
+    /// The pointer, before the room's objects see it (screen points); true when the event took it.
+    virtual bool onMouseDown(Point /*at*/) { return false; }
+    virtual bool onMouseUp(Point /*at*/) { return false; }
+    virtual bool onMouseMoved(Point /*at*/, bool /*down*/) { return false; }
     /// A balloon's button: the event takes none.
     virtual Value onMessageClick(std::string, Value, Value) { return Value(); }
 

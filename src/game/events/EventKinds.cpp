@@ -4,6 +4,7 @@
 #include "game/events/ClickEvents.h"
 #include "game/events/Event.h"
 #include "game/events/FixEvent.h"
+#include "game/events/GestureEvent.h"
 #include "game/events/KeepItUpEvent.h"
 #include "game/events/OrderEvents.h"
 #include "game/events/SearchSpotsEvent.h"
@@ -30,6 +31,10 @@ void bindEventClasses(Classes& classes) {
     classes.derive<LevelObject>("PopupObject", "Object");
     classes.derive<LevelObject>("SearchSpotsObject", "EventObject");
     WhereIsMyObject::bind(classes);
+}
+
+void registerEventModules(Engine& engine) {
+    registerGestureModule(engine);
 }
 
 } // namespace crumb

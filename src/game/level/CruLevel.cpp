@@ -633,6 +633,8 @@ void CruLevel::followGuestsMood(Millis dt) {
 }
 
 void CruLevel::throwAwayFromTray(std::size_t index) {
+    if (!tray_.clickable)
+        return;
     Object* source = tray_.sourceOf(index);
     const Value sourceValue = source ? Value(source->shared_from_this()) : Value();
     const auto gone = tray_.throwAway(index);

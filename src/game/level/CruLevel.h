@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/Node.h"
+#include "engine/Pointer.h"
 #include "game/hints/ClickWrappers.h"
 #include "game/hints/HintManager.h"
 #include "game/level/ClickToContinue.h"
@@ -170,6 +171,8 @@ public:
     void hideClickToContinue();
 
     void update(Millis dt) override;
+    /// The pointer, offered to the day's event before the room's objects; true when the event took it.
+    bool onPointer(const PointerEvent& event);
     /// While paused (a dialog over the day), play stands still; the nodes' animations and the dialogs run.
     void incPaused() { ++paused_; }
     void decPaused() { paused_ = paused_ > 0 ? paused_ - 1 : 0; }
@@ -249,6 +252,7 @@ private:
     int customerGroupId_ = 0;
     Millis moodClock_ = 0;
     int paused_ = 0;
+    bool pointerDown_ = false;
     int openTrees_ = 0;        ///< stories that have started and not ended
     bool wasSelected_ = false; ///< the pick's flag, put aside while stories play
     bool finished_ = false;

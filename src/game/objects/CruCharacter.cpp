@@ -1,5 +1,7 @@
 #include "game/objects/CruCharacter.h"
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "framework/Classes.h"
 #include "game/level/CruLevel.h"
@@ -10,7 +12,8 @@ void CruCharacter::bind(Classes& classes) {
     classes.derive<CruCharacter>("CruCharacter", "Character")
         .field("playIdleAnimations", &CruCharacter::playIdleAnimations)
         .field("idleAnimations", &CruCharacter::idleAnimations)
-        .method("playIdleAnimation", &CruCharacter::playIdleAnimation);
+        .method("playIdleAnimation", &CruCharacter::playIdleAnimation)
+        .method("resetTimer", &CruCharacter::resetTimer);
     StationaryCharacter::bind(classes);
     Entertainer::bind(classes);
 }
@@ -86,11 +89,26 @@ void CruCharacter::update(Millis dt) {
 
 void StationaryCharacter::bind(Classes& classes) {
     classes.derive<StationaryCharacter>("StationaryCharacter", "CruCharacter")
+        .field("followObject", &StationaryCharacter::followObject)
         .method("backToWaitPosition", &StationaryCharacter::backToWaitPosition);
+}
+
+void StationaryCharacter::followPost() {
+    CruLevel* l = level();
+    auto* followed = l ? dynamic_cast<Character*>(l->getSpriteExt(followObject)) : nullptr;
+    if (!followed || followed->walking())
+        return;
+    // Beside, not on top: on the side nearer the middle of the room.
+    constexpr double kBeside = 70, kSettled = 40;
+    const Point post{followed->x + (followed->x > 512 ? -kBeside : kBeside), followed->y};
+    if (!waitPosition || std::hypot(post.x - waitPosition->x, post.y - waitPosition->y) > kSettled)
+        waitPosition = post;
 }
 
 void StationaryCharacter::update(Millis dt) {
     CruCharacter::update(dt);
+    if (!followObject.empty())
+        followPost();
     // An assistant with nothing left to do goes back to its post after a moment.
     CruLevel* l = level();
     const bool away = waitPosition && (x != waitPosition->x || y != waitPosition->y);

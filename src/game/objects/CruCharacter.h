@@ -14,6 +14,8 @@ public:
     bool canPlayIdleAnimations();
     /// Queues one idle animation, never the same one twice running when there are three or more to choose from.
     void playIdleAnimation();
+    /// The wait for the next idle animation starts again, so that one does not cut into what was just played.
+    void resetTimer() { idleWait_ = -1; }
 
     void update(Millis dt) override;
 
@@ -38,7 +40,12 @@ public:
     void backToWaitPosition();
     void update(Millis dt) override;
 
+    /// A character to keep near: the post moves to beside it whenever it has stopped somewhere else.
+    std::string followObject;
+
 private:
+    void followPost();
+
     static constexpr Millis kBackAfter = 800;
     Millis idleAway_ = 0;
 };

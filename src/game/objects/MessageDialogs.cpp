@@ -301,7 +301,11 @@ BalloonDialog* MessageDialogs::showPlain(const Record& desc, Taps taps) {
                       {"content", d->get(Key("content"))},
                       {"offset", toValue(offsetOf(d->get(Key("offset"))))},
                       {"onTaskSkip", d->get(Key("onTaskSkip"))}};
-    auto* balloon = dynamic_cast<BalloonDialog*>(owner_.newChild(node).get());
+    // In a level a balloon lies over the whole room, so that nobody standing in front of the speaker covers it;
+    // it follows the speaker each frame (`place`).
+    CruLevel* level = owner_.level();
+    Node& parent = level ? level->floaterLayer() : static_cast<Node&>(owner_);
+    auto* balloon = dynamic_cast<BalloonDialog*>(parent.newChild(node).get());
     check(balloon != nullptr, "a speech balloon must be a BalloonDialog");
     return &setup(*balloon, *d, taps);
 }
@@ -431,6 +435,12 @@ void MessageDialogs::hide(const Value& balloonOrId, bool all, Millis ms) {
         other->onHide(ms);
 }
 
+MessageDialogs::~MessageDialogs() {
+    for (const Open& o : open_)
+        if (BalloonDialog* balloon = o.balloon.get(); balloon && !balloon->isRemoved())
+            balloon->removeFromParent();
+}
+
 void MessageDialogs::place() {
     if (open_.empty())
         return;
@@ -441,6 +451,7 @@ void MessageDialogs::place() {
         BalloonDialog* balloon = o.balloon.get();
         if (!balloon || balloon->isRemoved())
             continue;
+        balloon->visible = owner_.shownOnScreen();
         const Point tip = onScreen + balloon->offset;
         const Node* parent = balloon->parent();
         const Point local = parent ? parent->toLocal(tip).value_or(tip) : tip;

@@ -44,6 +44,8 @@ public:
     static Kind kindNamed(std::string_view msgType);
 
     explicit MessageDialogs(LevelObject& owner) : owner_(owner) {}
+    /// The speaker's balloons go with it: they lie in the level's floater layer, not under the speaker.
+    ~MessageDialogs();
     MessageDialogs(const MessageDialogs&) = delete;
     MessageDialogs& operator=(const MessageDialogs&) = delete;
 

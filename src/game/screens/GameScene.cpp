@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Dialog.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
 #include "framework/Classes.h"
@@ -82,6 +83,13 @@ void GameScene::update(Millis dt) {
     const double step = static_cast<double>(dt) / static_cast<double>(kHudFade);
     hud_->alpha = hud_->alpha < target ? std::min(target, hud_->alpha + step) : std::max(target, hud_->alpha - step);
     hud_->visible = hud_->alpha > 0;
+}
+
+bool GameScene::onPointer(const PointerEvent& event) {
+    for (const auto& child : children())
+        if (auto* dialog = dynamic_cast<Dialog*>(child.get()); dialog && dialog->isOpen() && dialog->modal)
+            return false;
+    return level_ && level_->onPointer(event);
 }
 
 void GameScene::onUnhandledTap(Point) {

@@ -29,6 +29,8 @@ public:
 
     void update(Millis dt) override;
     void onUnhandledTap(Point at) override;
+    /// The day's event sees the pointer before the room does, unless a dialog is open over the day.
+    bool onPointer(const PointerEvent& event) override;
 
     static constexpr double kBarTop = 704;
 

@@ -339,13 +339,21 @@ void TaskSystem::skipStory() {
 }
 
 bool TaskSystem::clickStory() {
+    auto offer = [&](Task& task) {
+        bool used = false;
+        engine_.guard(task.className() + " click", [&] { used = task.click(); });
+        return used;
+    };
     for (const auto& tree : trees_)
-        for (Task* task : tree->runningTasks()) {
-            bool used = false;
-            engine_.guard(task->className() + " click", [&] { used = task->click(); });
-            if (used)
+        for (Task* task : tree->runningTasks())
+            if (offer(*task))
                 return true;
-        }
+    // A story may be told by tasks queued on an actor outside any tree (the first day's tour): they hear the
+    // click too.
+    for (std::size_t i = 0; i < queues_.size(); ++i)
+        if (const std::shared_ptr<Task> running = queues_[i]->running; running && !queues_[i]->runningCancelled)
+            if (offer(*running))
+                return true;
     return false;
 }
 

@@ -78,8 +78,8 @@ bool WorkTask::beginWork(LevelObject& o) {
     if (!o.call(hooks::onWorkStart, static_cast<Task&>(*this)))
         return false;
     o.call(hooks::onActorWorkStart, static_cast<Task&>(*this));
-    if (CruLevel* level = levelOf(*this))
-        level->onWorkStart(*this);
+    if (CruLevel* level = levelOf(*this)) // a level file's hook when it has one
+        level->call(hooks::onWorkStart, static_cast<Task&>(*this));
     return true;
 }
 
@@ -87,7 +87,7 @@ void WorkTask::endWork(LevelObject& o) {
     o.call(hooks::onWorkFinish, static_cast<Task&>(*this));
     o.call(hooks::onActorWorkFinish, static_cast<Task&>(*this));
     if (CruLevel* level = levelOf(*this))
-        level->onWorkFinish(*this);
+        level->call(hooks::onWorkFinish, static_cast<Task&>(*this));
 }
 
 void WorkTask::finish() {

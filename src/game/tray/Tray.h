@@ -49,6 +49,8 @@ public:
     const std::vector<Item>& items() const { return items_; }
     int maxSize() const { return maxSize_; }
     void setMaxSize(int size) { maxSize_ = size; }
+    /// While false (a tutorial step), a tap on the tray throws nothing away.
+    bool clickable = true;
     bool full() const { return static_cast<int>(items_.size()) >= maxSize_; }
     bool empty() const { return items_.empty(); }
 

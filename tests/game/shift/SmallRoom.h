@@ -8,6 +8,7 @@
 #include "game/GameClasses.h"
 #include "game/customers/CustomerGroup.h"
 #include "game/level/CruLevel.h"
+#include "game/level/LevelHooks.h"
 #include "game/objects/Character.h"
 
 namespace crumb::testing {
@@ -77,7 +78,7 @@ struct SmallRoom : ::testing::Test {
             add(r);
         if (more)
             more(level->gameLayer());
-        level->onLevelInitialized();
+        level->call(hooks::onLevelInitialized); // a level file's hook when the test gives one
         level->shiftStart();
     }
 
