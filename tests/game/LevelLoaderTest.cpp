@@ -67,6 +67,11 @@ TEST_F(LevelLoaderTest, EachLevelStartsFromTheDefaultsAndBuildsTheObjectsOfItsDa
         << "nothing of the day before survives";
     EXPECT_TRUE(engine.env().global("animationsDesc").record()->empty());
     EXPECT_EQ(engine.env().global("levelDesc").record()->get(Key("values")).record()->get(Key("startMood")), Value(3));
+
+    // Each game scene makes a loader of its own for its level: the next one starts clean as well.
+    LevelLoader(engine).load("script/shifts/shift1_3", {}, [](std::string_view) { return false; });
+    LevelLoader(engine).load("script/shifts/shift1_4", {}, [](std::string_view) { return false; });
+    EXPECT_TRUE(engine.env().global("levelDesc").record()->get(Key("only3")).isNil());
 }
 
 TEST_F(LevelLoaderTest, ALoaderMadeAfterADayStillStartsFromTheDefaults) {

@@ -46,7 +46,7 @@ play farm test_farm --player good
 check farm "d['finished'] and d['leftAngry'] == 0 and d['served'] == 12"
 play farm-slow test_farm --player slow
 check farm-slow "d['finished'] and d['served'] > 0"
-for level in test_event_fix test_event_gesture test_event_ride test_event_dance; do
+for level in test_event_fix test_event_search test_event_whereis test_event_gesture test_event_ride test_event_dance; do
     play "$level-good" "$level" --player good
     check "$level-good" "d['finished'] and d['event'] == 'won'"
     play "$level-idle" "$level" --player idle

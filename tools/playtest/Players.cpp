@@ -1,6 +1,7 @@
 #include "Players.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <map>
 #include <set>
@@ -270,11 +271,36 @@ private:
         Event* e = view.level().event();
         if (!e || !e->started || e->completed)
             return false;
+        LevelObject* hidingPlace = nullptr;
         for (EventItem& it : e->items())
             if (LevelObject* o = it.obj();
-                o && it.shown && !it.done && o->visible && o->clickable && o->pendingWork == 0 && view.tapPoint(*o))
-                return hands.tap(view, *o);
-        return false;
+                o && it.shown && !it.done && o->visible && o->clickable && o->pendingWork == 0 && view.tapPoint(*o)) {
+                if (o->doRender)
+                    return hands.tap(view, *o);
+                if (!searched_.contains(o) && nearer(view, o, hidingPlace))
+                    hidingPlace = o;
+            }
+        return hidingPlace && search(view, hands, *hidingPlace);
+    }
+
+    /// A hiding place (something of the event that is not drawn) is searched once, the nearest first: the player
+    /// remembers where the heroine has looked, once a tap has really sent her there.
+    bool search(RoomView& view, Hands& hands, LevelObject& place) {
+        if (!hands.tap(view, place))
+            return false;
+        if (place.pendingWork > 0)
+            searched_.insert(&place);
+        return true;
+    }
+    static bool nearer(const RoomView& view, const LevelObject* o, const LevelObject* than) {
+        const Character* hero = view.level().hero();
+        if (!than || !hero)
+            return !than;
+        const auto distance = [&](const LevelObject* p) {
+            const Point at = p->workPosition();
+            return std::hypot(at.x - hero->x, at.y - hero->y);
+        };
+        return distance(o) < distance(than);
     }
 
     std::vector<std::string> wantedProducts(const RoomView& view) const {
@@ -411,6 +437,7 @@ private:
     std::deque<Ref<IngredientButton>> plan_;
     Millis next_ = 400;
     Ref<Node> then_;
+    std::set<const Node*> searched_;
     int thenTries_ = 0;
     static constexpr int kThenTries = 8;
 };
