@@ -46,11 +46,17 @@ play farm test_farm --player good
 check farm "d['finished'] and d['leftAngry'] == 0 and d['served'] == 12"
 play farm-slow test_farm --player slow
 check farm-slow "d['finished'] and d['served'] > 0"
-for level in test_event_fix test_event_search test_event_whereis test_event_gesture test_event_ride test_event_dance; do
+# A day for each kind of event: the good player wins it, the idle one loses it, and a shift that finishes while
+# the event runs settles it and ends cleanly.
+for level in test_event_fix test_event_keepitup test_event_clickfix test_event_hidden test_event_popup \
+    test_event_party test_event_treat test_event_search test_event_whereis test_event_gesture test_event_ride \
+    test_event_dance; do
     play "$level-good" "$level" --player good
     check "$level-good" "d['finished'] and d['event'] == 'won'"
     play "$level-idle" "$level" --player idle
     check "$level-idle" "d['finished'] and d['event'] == 'lost'"
+    play "$level-cut" "$level" --player good --finish-at 5000
+    check "$level-cut" "d['finished'] and d['event'] in ('won', 'lost') and d['errors'] == []"
 done
 # The pantry day: honey filled in time at the keg, fillings chosen on the board, milk fetched from the icebox.
 for player in good slow; do
@@ -68,11 +74,20 @@ check test_rest1-idle "d['finished'] and d['served'] == 0 and d['leftAngry'] == 
 # The day with what rooms hide: the good player finds the collectible, reads its dialog and closes it, and the day
 # goes on to its end.
 play finds test_finds --player good
-check finds "d['finished'] and d['errors'] == [] and d['served'] >= 5"
+check finds "d['finished'] and d['errors'] == [] and d['served'] >= 5 and d['cards'] == 'solved'"
+# The card game behind the plant, run out of time and left by its button: the day goes on to its end either way.
+for way in time-out leave; do
+    play "finds-$way" test_finds --player good --cards "$way"
+    check "finds-$way" "d['finished'] and d['errors'] == [] and d['served'] >= 5 and d['cards'] == '$way'"
+done
 for seed in $(seq 1 "${MONKEY_SEEDS:-5}"); do
     play "monkey$seed" test --player monkey --seed "$seed"
     play "farm-monkey$seed" test_farm --player monkey --seed "$seed"
     play "gesture-monkey$seed" test_event_gesture --player monkey --seed "$seed"
+    for level in test_event_keepitup test_event_clickfix test_event_hidden test_event_popup test_event_party \
+        test_event_treat; do
+        play "$level-monkey$seed" "$level" --player monkey --seed "$seed"
+    done
 done
 "$rig" dump test --data "$data" > "$work/dump.json" || fail "dump test"
 python3 -c "import json,sys; d=json.load(open(sys.argv[1])); sys.exit(d['levelDesc']['name'] != 'test')" "$work/dump.json" || fail "dump test: no level"

@@ -53,7 +53,10 @@ int playLevel(const RigOptions& options, const PlayRequest& request, const std::
     RecordingLog log;
     HeadlessGame headless(log, options, request.seed);
     Engine& engine = headless.engine();
-    auto player = Player::make(request.player, request.seed, request.skipStory);
+    const CardPlay::Way cards = request.cards == "time-out" ? CardPlay::Way::TimeOut
+                                : request.cards == "leave"  ? CardPlay::Way::Leave
+                                                            : CardPlay::Way::Solve;
+    auto player = Player::make(request.player, request.seed, request.skipStory, cards);
     const auto wallStart = std::chrono::steady_clock::now();
 
     headless.game().start();
@@ -67,6 +70,7 @@ int playLevel(const RigOptions& options, const PlayRequest& request, const std::
     engine.guard("loading " + levelName,
                  [&] { level = &scene->play("script/shifts/" + levelName, difficultyNamed(request.difficulty)); });
     Checksum sum;
+    CardGameWatch cardGame;
     Millis now = 0;
     Hands hands(headless.game());
     if (level) {
@@ -75,8 +79,11 @@ int playLevel(const RigOptions& options, const PlayRequest& request, const std::
         int shot = 0;
         while (!level->finished() && now < kMostGameTime) {
             player->step(now, view, hands);
+            if (request.finishAt > 0 && now < request.finishAt && now + request.stepMs >= request.finishAt)
+                engine.guard("finishing the shift", [&] { level->fireTrigger("finishShift", nullptr); });
             headless.game().frame(request.stepMs);
             now += request.stepMs;
+            cardGame.look(*scene);
             if (now >= nextSample) {
                 nextSample += kChecksumEvery;
                 sample(sum, *level);
@@ -107,6 +114,8 @@ int playLevel(const RigOptions& options, const PlayRequest& request, const std::
     line["leftAngry"] = level ? level->service().angry() : 0;
     line["scenes"] = level ? level->storiesPlayed() : std::vector<std::string>{};
     line["lines"] = level ? level->linesShown() : std::vector<std::string>{};
+    line["cards"] =
+        cardGame.outcome().empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(cardGame.outcome());
     std::vector<std::string> errors = engine.errors();
     for (const std::string& what : hands.unreachable())
         errors.push_back("the player could not reach " + what);
@@ -136,6 +145,9 @@ CLI::App* addPlayCommand(CLI::App& app, RigOptions& options, PlayRequest& reques
     play->add_option("--shots", request.shots, "a folder for screenshots");
     play->add_option("--shot-every", request.shotEveryMs, "milliseconds between screenshots")
         ->check(CLI::Range(16, 600000));
+    play->add_option("--cards", request.cards, "how the serving players meet the card game: solve, time-out or leave")
+        ->check(CLI::IsMember({"solve", "time-out", "leave"}));
+    play->add_option("--finish-at", request.finishAt, "finishes the shift at this game time in ms, mid-timeline");
     addRigOptions(*play, options);
     return play;
 }

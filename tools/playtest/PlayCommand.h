@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "RigOptions.h"
+#include "engine/Millis.h"
 
 namespace CLI {
 class App;
@@ -22,6 +23,9 @@ struct PlayRequest {
     bool skipStory = false;
     std::filesystem::path shots;
     int shotEveryMs = 5000;
+    std::string cards = "solve";
+    /// When above 0, the shift is made to finish at this game time, whatever its timeline says.
+    Millis finishAt = 0;
 };
 
 CLI::App* addPlayCommand(CLI::App& app, RigOptions& options, PlayRequest& request);

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "Appliances.h"
+#include "EventPlay.h"
 #include "EventTaps.h"
 #include "GestureHand.h"
 #include "RoomView.h"
@@ -180,7 +181,8 @@ public:
         std::size_t queued; ///< most works the heroine may have waiting
         bool oneOrderAtATime;
     };
-    Server(Pace pace, bool skipStory) : pace_(pace), story_(skipStory) {}
+    Server(Pace pace, EventPlay::Pace eventPace, CardPlay cards, bool skipStory)
+        : pace_(pace), story_(skipStory), events_(eventPace), cards_(cards) {}
 
     void step(Millis now, RoomView& view, Hands& hands) override {
         now_ = now;
@@ -191,7 +193,7 @@ public:
         if (now < nextLook_)
             return;
         nextLook_ = now + kLookEvery;
-        if (story_.step(now, view, hands) || dialogs_.step(now, view, hands))
+        if (story_.step(now, view, hands) || cards_.step(now, view, hands) || dialogs_.step(now, view, hands))
             return;
         eventTaps_.watch(view);
         // A work that waits for its moment gets its tap then, whatever else the player was about to do.
@@ -209,7 +211,8 @@ private:
         Character* hero = level.hero();
         if (!hero || roomHeldByWork(view))
             return false;
-        if (takeFind(view, hands) || dismissHint(view, hands) || eventTaps_.act(view, hands))
+        if (takeFind(view, hands) || dismissHint(view, hands) || eventTaps_.act(view, hands) ||
+            cards_.open(view, hands))
             return true;
         // The second tap of a seating: the table, once nobody walks in front of it.
         if (auto* table = dynamic_cast<Station*>(then_.get())) {
@@ -271,16 +274,16 @@ private:
         Event* e = view.level().event();
         if (!e || !e->started || e->completed)
             return false;
+        // A hiding place (not drawn) is searched once, the nearest first; everything else is the event's own play.
         LevelObject* hidingPlace = nullptr;
         for (EventItem& it : e->items())
-            if (LevelObject* o = it.obj();
-                o && it.shown && !it.done && o->visible && o->clickable && o->pendingWork == 0 && view.tapPoint(*o)) {
-                if (o->doRender)
-                    return hands.tap(view, *o);
+            if (LevelObject* o = it.obj(); o && it.shown && !it.done && o->visible && o->clickable &&
+                                           o->pendingWork == 0 && !o->doRender && view.tapPoint(*o))
                 if (!searched_.contains(o) && nearer(view, o, hidingPlace))
                     hidingPlace = o;
-            }
-        return hidingPlace && search(view, hands, *hidingPlace);
+        if (hidingPlace)
+            return search(view, hands, *hidingPlace);
+        return events_.act(view, hands);
     }
 
     /// A hiding place (something of the event that is not drawn) is searched once, the nearest first: the player
@@ -306,6 +309,8 @@ private:
     std::vector<std::string> wantedProducts(const RoomView& view) const {
         std::vector<std::string> products;
         for (const auto& [group, product] : wanted(view, pace_.oneOrderAtATime))
+            products.push_back(product);
+        for (const std::string& product : events_.wanted(view))
             products.push_back(product);
         return products;
     }
@@ -416,7 +421,7 @@ private:
                     if (!line.delivered)
                         ++want[line.product];
         for (std::size_t i = 0; i < tray.items().size(); ++i)
-            if (want[tray.items()[i].product]-- <= 0) {
+            if (want[tray.items()[i].product]-- <= 0 && !events_.keeps(view, tray.items()[i].product)) {
                 if (Node* trayView = view.scene().getChild("tray")) {
                     const Point at = trayView->toWorld({14 + 30 + static_cast<double>(i) * 72, trayView->height / 2});
                     hands.tap(at);
@@ -434,6 +439,8 @@ private:
     StoryReader story_;
     DialogReader dialogs_;
     EventTaps eventTaps_;
+    EventPlay events_;
+    CardPlay cards_;
     std::deque<Ref<IngredientButton>> plan_;
     Millis next_ = 400;
     Ref<Node> then_;
@@ -483,11 +490,13 @@ private:
 
 } // namespace
 
-std::unique_ptr<Player> Player::make(const std::string& kind, std::uint64_t seed, bool skipStory) {
+std::unique_ptr<Player> Player::make(const std::string& kind, std::uint64_t seed, bool skipStory, CardPlay::Way cards) {
     if (kind == "good")
-        return std::make_unique<Server>(Server::Pace{400, 3, false}, skipStory);
+        return std::make_unique<Server>(Server::Pace{400, 3, false}, EventPlay::Pace{0.5}, CardPlay(cards, 300),
+                                        skipStory);
     if (kind == "slow")
-        return std::make_unique<Server>(Server::Pace{1000, 1, true}, skipStory);
+        return std::make_unique<Server>(Server::Pace{1000, 1, true}, EventPlay::Pace{0.3}, CardPlay(cards, 900),
+                                        skipStory);
     if (kind == "idle")
         return std::make_unique<IdlePlayer>();
     if (kind == "monkey")

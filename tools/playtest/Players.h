@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CardPlay.h"
 #include "engine/Millis.h"
 #include "framework/Point.h"
 #include "framework/Random.h"
@@ -47,8 +48,10 @@ public:
     /// Once a frame, with the game time.
     virtual void step(Millis now, RoomView& view, Hands& hands) = 0;
 
-    /// "good", "slow", "idle" or "monkey"; nullptr for another name.
-    static std::unique_ptr<Player> make(const std::string& kind, std::uint64_t seed, bool skipStory);
+    /// "good", "slow", "idle" or "monkey"; nullptr for another name. The serving players meet the card game in
+    /// the `cards` way.
+    static std::unique_ptr<Player> make(const std::string& kind, std::uint64_t seed, bool skipStory,
+                                        CardPlay::Way cards = CardPlay::Way::Solve);
 };
 
 } // namespace crumb::playtest

@@ -40,6 +40,7 @@ struct EventItem {
     Saved saved;
     Ref<ProgressBar> bar;
     std::shared_ptr<AnimationHandle> blink;
+    std::shared_ptr<AnimationHandle> fadeIn; ///< the object's fade as it is shown
 
     LevelObject* obj() const { return object.get(); }
     /// A key of the item, else of its object.
