@@ -248,7 +248,24 @@ Object* CruLevel::createCharacter(const Record& desc) {
         merged->set(Key("class"), "CruCharacter");
     if (!merged->get(Key("name")).isString())
         merged->set(Key("name"), desc.get(Key("base")));
-    return gameLayer().newChild(*merged).get();
+    Node* made = gameLayer().newChild(*merged).get();
+    settleLook(made);
+    return made;
+}
+
+void CruLevel::settleLook(Node* node) const {
+    // A sprite looks its set up as it is built, before it is in the room; once in it, the room's own section and
+    // its year come first.
+    if (auto* sprite = dynamic_cast<SpriteExt*>(node))
+        sprite->settleInRoom();
+}
+
+std::string CruLevel::yearMarked(const std::string& set) const {
+    const std::string mark = get("yearMark").asString();
+    if (mark.empty() || set.empty() || set.ends_with(mark) || !hasEngine())
+        return set;
+    const std::string marked = set + mark;
+    return engine().resources().has(marked) ? marked : set;
 }
 
 namespace {

@@ -186,6 +186,11 @@ public:
     /// A character of a type (`base`), built from a full copy of the default type with its type and the
     /// descriptor merged in, and added to the room under the descriptor's `name`, else its `base`.
     Object* createCharacter(const Record& desc) override;
+    /// The animation set drawn for a name in this room: the name with the room's `yearMark` ("NOLLA_1970"
+    /// for "NOLLA") where such a set exists, else the name itself.
+    std::string yearMarked(const std::string& set) const;
+    /// Looks a sprite's set up again now that it is in the room (see SpriteExt::setBaseAnimation).
+    void settleLook(Node* node) const;
     /// A story starts: the music takes its start mood. It ends: the music takes its end mood, or the one from
     /// before, and the emotions it asks for are cleared.
     void onTreeStarted(TaskTree& tree) override;

@@ -118,6 +118,7 @@ std::shared_ptr<CruLevel> LevelLoader::load(std::string_view levelFile, Difficul
             // A character of the room is built from its type, as the ones that stories make are.
             Node* made = built.get(Key("base")).isString() ? dynamic_cast<Node*>(level->createCharacter(built))
                                                            : level->gameLayer().newChild(built).get();
+            level->settleLook(made);
             if (made)
                 if (auto footprint = Rect::from(built.get(Key("footprint"))))
                     level->floorPlan().setFootprint(made->name, *footprint);

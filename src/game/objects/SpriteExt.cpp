@@ -55,8 +55,26 @@ std::string SpriteExt::roomSection() const {
     return l ? l->get("iconSection").asString() : std::string();
 }
 
-void SpriteExt::setBaseAnimation(const std::string& id) {
+std::string SpriteExt::shownFor(const std::string& asked) const {
+    // In a room of another year a set may be drawn as it looked then.
+    const CruLevel* l = level();
+    const std::string id = l ? l->yearMarked(asked) : asked;
+    if (id.empty() || !hasEngine())
+        return {};
+    auto found = engine().resources().find(id, {section(), roomSection(), "characters"});
+    return found ? found->id.text() : std::string();
+}
+
+void SpriteExt::settleInRoom() {
+    if (!baseAnimation_.empty() && shownFor(baseAnimation_) != shown_)
+        setBaseAnimation(baseAnimation_);
+}
+
+void SpriteExt::setBaseAnimation(const std::string& asked) {
+    const CruLevel* l = level();
+    const std::string id = l ? l->yearMarked(asked) : asked;
     baseAnimation_ = id;
+    shown_ = shownFor(asked);
     if (id.empty()) {
         if (puppet_)
             puppet_->removeFromParent();
