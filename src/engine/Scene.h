@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/Cursor.h"
 #include "engine/Sprite.h"
 
 namespace crumb {
@@ -22,6 +23,9 @@ public:
     virtual void onLeave() {}
     /// A tap that no node took.
     virtual void onUnhandledTap(Point /*at*/) {}
+    /// The picture that stands for the mouse pointer at that point, over `under` (the node that a tap there
+    /// would reach, or nullptr); nothing keeps the system's pointer.
+    virtual std::optional<CursorLook> cursorAt(Point /*at*/, Node* /*under*/) const { return std::nullopt; }
 
     /// A dialog built from its entry in the global `dialogs`, not shown yet; nullptr when there is none.
     std::shared_ptr<Dialog> createDialog(std::string_view dialogName);
