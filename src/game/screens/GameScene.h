@@ -29,6 +29,8 @@ public:
 
     void update(Millis dt) override;
     void onUnhandledTap(Point at) override;
+    /// The day's event may draw the pointer over the room, not over the bar, a story or a dialog.
+    std::optional<CursorLook> cursorAt(Point at, Node* under) const override;
 
     static constexpr double kBarTop = 704;
 
