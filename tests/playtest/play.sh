@@ -57,6 +57,14 @@ for player in good slow; do
     play "pantry-$player" test_pantry --player "$player"
     check "pantry-$player" "d['finished'] and d['leftAngry'] == 0 and d['served'] >= 16"
 done
+# The kitchen day: sandwiches begun on the board that cuts bread and cheese in turn, biscuits piled on their plate
+# and taken one or two at a time, and the bell that sends the helper to the icebox for milk.
+play kitchen-good test_kitchen --player good
+check kitchen-good "d['finished'] and d['leftAngry'] == 0 and d['served'] >= 16 and d['errors'] == []"
+play kitchen-slow test_kitchen --player slow
+check kitchen-slow "d['finished'] and d['served'] > 0"
+play kitchen-idle test_kitchen --player idle
+check kitchen-idle "d['finished'] and d['served'] == 0"
 # The day with what rooms hide: the good player finds the collectible, reads its dialog and closes it, and the day
 # goes on to its end.
 play finds test_finds --player good
