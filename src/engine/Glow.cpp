@@ -61,9 +61,9 @@ Pixels glowAround(const Pixels& picture, int frameX, int frameY, int frameWidth,
     for (std::size_t i = 0; i < count; ++i) {
         if (dist[i] >= reach)
             continue;
-        // Full at the edge, then a smooth fall to nothing at the radius.
+        // Full at the edge, bright for a while, then fading to nothing at the radius.
         const double f = 1 - dist[i] / reach;
-        out.data[i] = premultiplied(shape.color, shape.color.a * f * f * (3 - 2 * f));
+        out.data[i] = premultiplied(shape.color, shape.color.a * f * (2 - f));
     }
     return out;
 }

@@ -11,7 +11,7 @@ struct GlowShape {
     int radius = 6;
     /// How opaque a pixel must be (0 to 255) to count as the picture's body; faint shadows do not.
     int solid = 96;
-    Color color = Color::rgb(0xffd66e);
+    Color color = Color::rgb(0xffcc4d);
 };
 
 /// The halo of one frame of a picture: `frame` is that frame's box in `picture` (whole pixels). The result is
