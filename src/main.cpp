@@ -107,6 +107,7 @@ int run(const Options& options) {
             continue;
         }
         game.render();
+        window->showSystemPointer(!engine.scenes().hidesSystemPointer());
         window->canvas().present();
         const Uint64 spent = SDL_GetTicks64() - now;
         if (spent < kFrameBudget)

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/Pointer.h"
+#include "engine/Cursor.h"
 #include "engine/Sprite.h"
 
 namespace crumb {
@@ -25,6 +26,9 @@ public:
     virtual void onUnhandledTap(Point /*at*/) {}
     /// The scene's first look at a pointer event, before any node; true when it took the event.
     virtual bool onPointer(const PointerEvent& /*event*/) { return false; }
+    /// The picture that stands for the mouse pointer at that point, over `under` (the node that a tap there
+    /// would reach, or nullptr); nothing keeps the system's pointer.
+    virtual std::optional<CursorLook> cursorAt(Point /*at*/, Node* /*under*/) const { return std::nullopt; }
 
     /// A dialog built from its entry in the global `dialogs`, not shown yet; nullptr when there is none.
     std::shared_ptr<Dialog> createDialog(std::string_view dialogName);

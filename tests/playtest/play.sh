@@ -71,6 +71,14 @@ for level in test_rest1 test_rest1_upgrades; do
 done
 play test_rest1-idle test_rest1 --player idle
 check test_rest1-idle "d['finished'] and d['served'] == 0 and d['leftAngry'] == 16"
+# The kitchen day: sandwiches begun on the board that cuts bread and cheese in turn, biscuits piled on their plate
+# and taken one or two at a time, and the bell that sends the helper to the icebox for milk.
+play kitchen-good test_kitchen --player good
+check kitchen-good "d['finished'] and d['leftAngry'] == 0 and d['served'] >= 16 and d['errors'] == []"
+play kitchen-slow test_kitchen --player slow
+check kitchen-slow "d['finished'] and d['served'] > 0"
+play kitchen-idle test_kitchen --player idle
+check kitchen-idle "d['finished'] and d['served'] == 0"
 # The day with what rooms hide: the good player finds the collectible, reads its dialog and closes it, and the day
 # goes on to its end.
 play finds test_finds --player good
@@ -88,6 +96,7 @@ for seed in $(seq 1 "${MONKEY_SEEDS:-5}"); do
         test_event_treat; do
         play "$level-monkey$seed" "$level" --player monkey --seed "$seed"
     done
+    play "kitchen-monkey$seed" test_kitchen --player monkey --seed "$seed"
 done
 "$rig" dump test --data "$data" > "$work/dump.json" || fail "dump test"
 python3 -c "import json,sys; d=json.load(open(sys.argv[1])); sys.exit(d['levelDesc']['name'] != 'test')" "$work/dump.json" || fail "dump test: no level"

@@ -30,6 +30,8 @@
 namespace crumb::playtest {
 
 void Hands::tap(Point at) {
+    // The pointer comes over the point before it presses, as a mouse does: what it is over lights up.
+    game_.pointer({PointerEvent::Phase::Move, at, true});
     game_.pointer({PointerEvent::Phase::Down, at, true});
     game_.pointer({PointerEvent::Phase::Up, at, true});
     ++taps_;

@@ -123,6 +123,10 @@ public:
     /// The story that the last outcome or settling started, or nullptr.
     TaskTree* lastStory() const { return lastStory_; }
     CruLevel* level() const;
+    /// "_UPGRADED" when the player has bought the upgrade that `eventBarIconObject` names, else "".
+    std::string upgradeSuffix() const;
+    /// Whether the event runs now: started and not yet won or lost.
+    bool running() const { return started && !completed; }
 
     // Settings.
     bool autoStart = false;

@@ -207,6 +207,8 @@ public:
     HintManager& hintManager() { return hintManager_; }
     /// The finds that the player has made, kept for the level until the player's profile keeps them.
     FindsProfile& finds() { return finds_; }
+    /// Whether the player has bought that upgrade of this restaurant; nothing known: none bought.
+    std::function<bool(std::string_view upgrade)> hasUpgrade;
     /// The hint chains: what follows a closed hint, a tapped arrow; an arrow over an object's middle.
     virtual void onHintClosed(std::string hintId, Object* object);
     virtual void onArrowRemoved(std::string arrowId, Object* object);

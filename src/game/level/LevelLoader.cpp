@@ -102,6 +102,7 @@ std::shared_ptr<CruLevel> LevelLoader::load(std::string_view levelFile, Difficul
     auto level = std::dynamic_pointer_cast<CruLevel>(engine_.build(levelDesc));
     check(level != nullptr, "a level description must build a level");
     level->setDifficulty(difficulty);
+    level->hasUpgrade = hasUpgrade;
 
     const std::optional<int> day =
         dayOf(levelDesc.get(Key("name")).isString() ? levelDesc.get(Key("name")).asString() : std::string(levelFile));

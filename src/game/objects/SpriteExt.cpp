@@ -187,6 +187,11 @@ void SpriteExt::drawSelf(Canvas& canvas, const Affine& transform, float opacity)
         Sprite::drawSelf(canvas, transform, opacity);
 }
 
+void SpriteExt::drawGlow(Canvas& canvas, const Affine& transform, float opacity) const {
+    if (!puppet_)
+        Sprite::drawGlow(canvas, transform, opacity);
+}
+
 void SpriteExt::playSample(const std::string& soundId) {
     if (hasEngine())
         engine().sound().playSample(soundId, {section(), roomSection(), "sound"});

@@ -76,6 +76,8 @@ public:
 
 protected:
     void drawSelf(Canvas& canvas, const Affine& transform, float opacity) const override;
+    /// A puppet wears no glow: its parts have no one picture to follow.
+    void drawGlow(Canvas& canvas, const Affine& transform, float opacity) const override;
 
 private:
     std::string section() const;

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Label.h"
 #include "framework/Classes.h"
+#include "game/events/EventCursor.h"
 #include "game/hud/EventBar.h"
 #include "game/hud/ScoreBar.h"
 #include "game/hud/TrayView.h"
@@ -95,6 +96,13 @@ bool GameScene::onPointer(const PointerEvent& event) {
 void GameScene::onUnhandledTap(Point) {
     if (level_)
         level_->resetSelectedObject();
+}
+
+std::optional<CursorLook> GameScene::cursorAt(Point at, Node* under) const {
+    if (!level_ || level_->inStoryMode() || level_->paused())
+        return std::nullopt;
+    const bool overRoom = under ? level_->contains(under) : at.y < kBarTop || !hud_->visible;
+    return overRoom ? eventCursor(level_->event(), under) : std::nullopt;
 }
 
 } // namespace crumb

@@ -31,6 +31,8 @@ public:
     void onUnhandledTap(Point at) override;
     /// The day's event sees the pointer before the room does, unless a dialog is open over the day.
     bool onPointer(const PointerEvent& event) override;
+    /// The day's event may draw the pointer over the room, not over the bar, a story or a dialog.
+    std::optional<CursorLook> cursorAt(Point at, Node* under) const override;
 
     static constexpr double kBarTop = 704;
 
