@@ -12,8 +12,17 @@ cat >> "$work/data/script/resources/splash.desc" <<'DESC'
 resourceList.splash.BROKEN = { class = "Image", file = "art/splash/nowhere.svg", textId = "NO_SUCH_TEXT" }
 resourceList.splash.ODD = { class = "Picture", file = "art/splash/splash.svg" }
 DESC
+# A line too long for its balloon, in a scene file that no level loads yet.
+cat > "$work/data/script/animations/lint_long_line.desc" <<'DESC'
+animationsDesc = { { id = "preShift", list = {
+    { class = "MessageTask", actor = "nolla", textId = "GAME_TITLE", maxLineCount = 1 },
+    { class = "MessageTask", actor = "nolla", textId = "TEXT_SCORE", maxLineCount = 1 } } } }
+DESC
 if "$rig" lint --data "$work/data" > "$work/broken.txt"; then fail "lint passed broken data"; fi
 grep -q '"where":"BROKEN:splash","what":"no file art/splash/nowhere.svg"' "$work/broken.txt" || fail "missing file not reported"
 grep -q '"what":"no text NO_SUCH_TEXT"' "$work/broken.txt" || fail "missing text not reported"
 grep -q "unknown class 'Picture'" "$work/broken.txt" || fail "unknown class not reported"
-echo "lint: 3 faults found as expected"
+grep -q '"fault":"fit","where":"script/animations/lint_long_line preShift","what":"GAME_TITLE takes' \
+    "$work/broken.txt" || fail "a line cut by its balloon not reported"
+if grep -q '"what":"TEXT_SCORE takes' "$work/broken.txt"; then fail "a line that fits reported as cut"; fi
+echo "lint: 4 faults found as expected"
