@@ -7,6 +7,11 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 "$rig" lint --data "$data" > "$work/clean.txt" || fail "lint of the game's data exited $?: $(cat "$work/clean.txt")"
 
+# The scene files stand in the layout that `playtest format` writes.
+mkdir -p "$work/scenes" && cp "$data"/script/animations/*.desc "$work/scenes/"
+"$rig" format --data "$data" "$work/scenes/"*.desc > "$work/format.txt" || fail "format of the scene files exited $?"
+if grep '"changed":true' "$work/format.txt"; then fail "scene files out of their fixed layout"; fi
+
 cp -r "$data" "$work/data"
 cat >> "$work/data/script/resources/splash.desc" <<'DESC'
 resourceList.splash.BROKEN = { class = "Image", file = "art/splash/nowhere.svg", textId = "NO_SUCH_TEXT" }
