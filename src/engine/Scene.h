@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/Pointer.h"
 #include "engine/Cursor.h"
+#include "engine/Pointer.h"
 #include "engine/Sprite.h"
 
 namespace crumb {

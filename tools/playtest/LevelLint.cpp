@@ -86,7 +86,8 @@ void lintScenes(Engine& engine, CruLevel& level, const std::string& where, const
                 !engine.texts().getString(task->get(Key("textId")).asString()))
                 fault("text", scene, "no text " + task->get(Key("textId")).asString());
             for (const char* key : {"sound", "loopSound"})
-                if (task->get(Key(key)).isString() && !engine.resources().has(task->get(Key(key)).asString()))
+                if (const Value sound = task->get(Key(key));
+                    sound.isString() && !sound.asString().empty() && !engine.resources().has(sound.asString()))
                     fault("sound", scene, "no sound " + task->get(Key(key)).asString());
         }
     }

@@ -66,7 +66,7 @@ std::string SpriteExt::shownFor(const std::string& asked) const {
 }
 
 void SpriteExt::settleInRoom() {
-    if (!baseAnimation_.empty() && shownFor(baseAnimation_) != shown_)
+    if (!baseAnimation_.empty() && (shown_.empty() || shownFor(baseAnimation_) != shown_))
         setBaseAnimation(baseAnimation_);
 }
 
@@ -98,6 +98,9 @@ void SpriteExt::setBaseAnimation(const std::string& asked) {
     if (puppet_)
         puppet_->removeFromParent();
     puppet_.reset();
+    // Outside a room a set of another year is not found yet; the room looks again once the sprite is in it.
+    if (!found && !l)
+        return;
     setImage(found ? found->id.text() : id);
 }
 
