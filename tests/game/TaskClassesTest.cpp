@@ -384,6 +384,11 @@ TEST_F(TaskClassesTest, MusicTakesTheLevelsTrackAndMoodWhenTheTaskGivesNone) {
     run(100);
     EXPECT_EQ(engine.sound().musicTrack(), "STING1");
     EXPECT_EQ(engine.sound().musicMood(), "SAD");
+    level->removeOwn("music"); // a room without a track of its own plays the game's
+    level->tasks().addTask(Record{{"class", "PlayMusicTask"}, {"mood", "ANGRY"}});
+    run(100);
+    EXPECT_EQ(engine.sound().musicTrack(), "GAME");
+    EXPECT_EQ(engine.sound().musicMood(), "ANGRY");
 }
 
 } // namespace
