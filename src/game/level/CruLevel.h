@@ -22,6 +22,7 @@
 #include "game/level/ShiftClock.h"
 #include "game/level/Timeline.h"
 #include "game/level/TuningValues.h"
+#include "game/memories/MemoryProfile.h"
 #include "game/tasks/TaskSystem.h"
 #include "game/tray/ProductCatalogue.h"
 #include "game/tray/Tray.h"
@@ -199,6 +200,13 @@ public:
     HintManager& hintManager() { return hintManager_; }
     /// The finds that the player has made, kept for the level until the player's profile keeps them.
     FindsProfile& finds() { return finds_; }
+    /// The memories captured and missed: the level's own, for its day, unless the player's profile lends its own.
+    MemoryProfile& memories() { return *memories_; }
+    const std::shared_ptr<MemoryProfile>& sharedMemories() const { return memories_; }
+    void useMemories(std::shared_ptr<MemoryProfile> profile) {
+        if (profile)
+            memories_ = std::move(profile);
+    }
     /// The hint chains: what follows a closed hint, a tapped arrow; an arrow over an object's middle.
     virtual void onHintClosed(std::string hintId, Object* object);
     virtual void onArrowRemoved(std::string arrowId, Object* object);
@@ -258,6 +266,7 @@ private:
     ClickToContinue clickToContinue_;
     HintManager hintManager_{*this};
     FindsInMemory finds_;
+    std::shared_ptr<MemoryProfile> memories_;
     ScoreKeeper scoreKeeper_{score};
     Effects effects_;
 };
