@@ -282,9 +282,9 @@ void DialogMemories::update(Millis dt) {
         if (Node* star = cover->child("star" + std::to_string(i + 1))) {
             const double degrees = 360.0 * i / kReplayStars + t * 0.02;
             const double radians = degrees * std::numbers::pi / 180;
-            const double distance = 200 + 80 * (1 - grown);
-            star->x = 512 + std::cos(radians) * distance * 1.15;
-            star->y = 370 + std::sin(radians) * distance;
+            const double distance = 1 + 0.4 * (1 - grown); // round the enlarged print, just clear of it
+            star->x = 512 + std::cos(radians) * distance * 250;
+            star->y = 370 + std::sin(radians) * distance * 275;
             star->rotation = t * 0.08 + 45 * i;
             star->alpha = std::min(1.0, grown * 2);
         }
