@@ -98,6 +98,9 @@ for way in "idle --player idle" "skipped --player good --skip-story"; do
 done
 "$rig" album test_memory --data "$data" > "$work/album.json" || fail "album: $(cat "$work/album.json")"
 check album "d['captured'] == [2] and d['afterNext'] == 2 and d['afterPrev'] == 1 and d['replayed'] == 2"
+# The opening: a story level that ends when its story sends the campaign on.
+play intro intro --player good
+check intro "d['finished'] and d['scenes'] == ['preShift'] and len(d['lines']) == 7 and d['errors'] == []"
 # The random player: many seeds in the test room, a few on every other day (each day's own objects and event).
 for seed in $(seq 1 "${MONKEY_SEEDS:-5}"); do
     play "monkey$seed" test --player monkey --seed "$seed"
