@@ -5,6 +5,7 @@
 #include "BenchCommand.h"
 #include "DumpCommand.h"
 #include "FormatCommand.h"
+#include "KillTestCommand.h"
 #include "LintCommand.h"
 #include "PlayCommand.h"
 #include "RigOptions.h"
@@ -39,6 +40,9 @@ int main(int argc, char** argv) {
     std::string benchLevel;
     CLI::App* benchCommand = addBenchCommand(app, options, benchLevel);
 
+    KillTestRequest killRequest;
+    CLI::App* killCommand = addKillTestCommand(app, killRequest);
+
     SheetRequest sheetRequest;
     CLI::App* sheet = addSheetCommand(app, options, sheetRequest);
 
@@ -51,6 +55,8 @@ int main(int argc, char** argv) {
         options.data = defaultDataFolder();
     if (*benchCommand)
         return bench(options, benchLevel);
+    if (*killCommand)
+        return killTest(killRequest);
     if (*playCommand)
         return play(options, playRequest);
     if (*sheet)
