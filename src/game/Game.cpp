@@ -2,10 +2,15 @@
 
 #include "game/GameClasses.h"
 #include "game/Modules.h"
+#include "game/campaign/Campaign.h"
 #include "game/events/EventKinds.h"
 #include "game/shifts/ShiftHooks.h"
 
 namespace crumb {
+
+namespace {
+constexpr std::string_view kCampaignGlobal = "campaign";
+}
 
 Game::Game(Log& log, Options options)
     : engine_(log, Environment::Options{std::move(options.data), std::move(options.language), true}, options.seed),
@@ -14,6 +19,21 @@ Game::Game(Log& log, Options options)
     registerMainModule(engine_);
     registerShiftHooks(engine_.env());
     registerEventModules(engine_);
+    startup_.add("PlayerManager", [this](const Record& settings) { openProfiles(settings); });
+}
+
+void Game::openProfiles(const Record& settings) {
+    const Value version = settings.get(Key("version"));
+    profiles_ = std::make_unique<Profiles>(saveFolder_, version.isString() ? version.asString() : std::string("0"),
+                                           BookLimits{static_cast<int>(Campaign(engine_.env()).levelCount())});
+    for (const ProfileMessage& m : profiles_->messages())
+        engine_.log().info("profile: " + m.text + ": " + m.detail);
+    flow_ = std::make_shared<CampaignFlow>(*profiles_, CampaignRules::from(engine_.env()));
+    engine_.env().setGlobal(kCampaignGlobal, Value(std::weak_ptr<Object>(flow_)));
+}
+
+CampaignFlow* campaignOf(Engine& engine) {
+    return dynamic_cast<CampaignFlow*>(engine.env().global(kCampaignGlobal).object().get());
 }
 
 void Game::start() {

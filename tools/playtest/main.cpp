@@ -6,6 +6,7 @@
 #include "BenchCommand.h"
 #include "DumpCommand.h"
 #include "FormatCommand.h"
+#include "KillTestCommand.h"
 #include "LintCommand.h"
 #include "PlayCommand.h"
 #include "RigOptions.h"
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
 
     AlbumRequest albumRequest;
     CLI::App* albumCommand = addAlbumCommand(app, options, albumRequest);
+    KillTestRequest killRequest;
+    CLI::App* killCommand = addKillTestCommand(app, killRequest);
 
     SheetRequest sheetRequest;
     CLI::App* sheet = addSheetCommand(app, options, sheetRequest);
@@ -55,6 +58,8 @@ int main(int argc, char** argv) {
         options.data = defaultDataFolder();
     if (*benchCommand)
         return bench(options, benchLevel);
+    if (*killCommand)
+        return killTest(killRequest);
     if (*playCommand)
         return play(options, playRequest);
     if (*albumCommand)

@@ -210,6 +210,15 @@ void CruLevel::setDifficulty(Difficulty difficulty) {
     tuning_ = TuningValues(std::make_shared<Record>(fields()), difficulty);
 }
 
+void CruLevel::usePlayer(const LevelProfile& player) {
+    setDifficulty(player.difficulty);
+    lentFinds_ = player.finds;
+    if (player.hints)
+        hintManager_.useProfile(player.hints);
+    trophies = player.trophies;
+    hasUpgrade = player.hasUpgrade;
+}
+
 Node* CruLevel::getSpriteExt(std::string_view objectName) const {
     if (objectName.empty())
         return nullptr;

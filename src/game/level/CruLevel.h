@@ -14,6 +14,7 @@
 #include "game/level/Effects.h"
 #include "game/level/FindsProfile.h"
 #include "game/level/FloorPlan.h"
+#include "game/level/LevelProfile.h"
 #include "game/level/PathFinder.h"
 #include "game/level/PathSettings.h"
 #include "game/level/Room.h"
@@ -37,16 +38,6 @@ class StoryBars;
 class CustomerGroup;
 class Customer;
 
-/// What the objects need of the trophy manager and the player's statistics.
-struct TrophyServices {
-    std::function<void(int goal)> checkTrophyGoalReached;
-    std::function<void(bool threeGroups)> setComboTrophy;
-    /// One more product grown in the room, for the player's statistics.
-    std::function<void()> incGrowProducts;
-    /// A tap was filled without spilling.
-    std::function<void()> incTimesNotSpilled;
-};
-
 /// The running level: a restaurant shift or a story level, built from the level description. It owns the room's
 /// layers, the timeline, the task scheduler and the tuning values; the shift's score is kept here. Every key of
 /// the description becomes a field, and a hook in it replaces the level's operation of that name.
@@ -66,6 +57,9 @@ public:
     TaskSystem& tasks() { return *tasks_; }
     const TuningValues& tuning() const { return tuning_; }
     void setDifficulty(Difficulty difficulty);
+    /// The player's difficulty, finds, hint marks and trophies, in place of the level's own; before the room's
+    /// objects are built, since they look at the finds as they start.
+    void usePlayer(const LevelProfile& player);
 
     /// The room's floor, on which walkers go round furniture.
     FloorPlan& floorPlan() { return floorPlan_; }
@@ -208,8 +202,8 @@ public:
     HintServices hints;
     TrophyServices trophies;
     HintManager& hintManager() { return hintManager_; }
-    /// The finds that the player has made, kept for the level until the player's profile keeps them.
-    FindsProfile& finds() { return finds_; }
+    /// The finds that the player has made: the profile's, else the level's own.
+    FindsProfile& finds() { return lentFinds_ ? *lentFinds_ : finds_; }
     /// Whether the player has bought that upgrade of this restaurant; nothing known: none bought.
     std::function<bool(std::string_view upgrade)> hasUpgrade;
     /// The memories captured and missed: the level's own, for its day, unless the player's profile lends its own.
@@ -281,6 +275,7 @@ private:
     HintManager hintManager_{*this};
     FindsInMemory finds_;
     std::shared_ptr<MemoryProfile> memories_;
+    std::shared_ptr<FindsProfile> lentFinds_;
     ScoreKeeper scoreKeeper_{score};
     Effects effects_;
 };

@@ -53,9 +53,16 @@ void GameScene::init(const Record& desc) {
 
 CruLevel& GameScene::play(std::string_view levelFile, Difficulty difficulty,
                           const LevelLoader::HasUpgrade& hasUpgrade) {
+    LevelProfile player;
+    player.difficulty = difficulty;
+    player.hasUpgrade = hasUpgrade;
+    return play(levelFile, player);
+}
+
+CruLevel& GameScene::play(std::string_view levelFile, const LevelProfile& player) {
     if (level_)
         level_->removeFromParent();
-    level_ = LevelLoader(engine()).load(levelFile, difficulty, hasUpgrade);
+    level_ = LevelLoader(engine()).load(levelFile, player);
     addChild(level_);
     level_->sendToBack();
     if (Node* background = child("background"))

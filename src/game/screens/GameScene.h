@@ -25,6 +25,8 @@ public:
     /// Loads the level file (a path under the data folder) and starts it.
     CruLevel& play(std::string_view levelFile, Difficulty difficulty = {},
                    const LevelLoader::HasUpgrade& hasUpgrade = {});
+    /// The same for the player: the level with their difficulty and upgrades, using their profile.
+    CruLevel& play(std::string_view levelFile, const LevelProfile& player);
     CruLevel* level() const { return level_.get(); }
 
     void update(Millis dt) override;
