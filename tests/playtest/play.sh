@@ -1,23 +1,11 @@
 #!/usr/bin/env bash
 # playtest play in the test room: the players serve, lose and tap about as they should, and the game is the same
-# for the same seed and taps at any frame step. MONKEY_SEEDS sets how many random players run (5 unless set).
+# for the same seed and taps at any frame step; and the farm, pantry, kitchen, farmyard, finds, memory and opening
+# days play through. Each event's day and the random players have scripts of their own.
 set -euo pipefail
 rig="$1"; data="$2"; work="$3"
 rm -rf "$work"; mkdir -p "$work"
-fail() { echo "FAIL: $*" >&2; exit 1; }
-field() { python3 -c "import json,sys; print(json.loads(sys.stdin.readline())['$1'])"; }
-
-play() { # name, then the rig's arguments; the line goes to $work/name.json
-    local name="$1"; shift
-    "$rig" play "$@" --data "$data" > "$work/$name.json" || fail "$name: $(cat "$work/$name.json")"
-}
-check() { # name, python condition over the line d
-    python3 - "$work/$1.json" "$2" <<'PY' || fail "$1: $2: $(cat "$work/$1.json")"
-import json, sys
-d = json.loads(open(sys.argv[1]).readline())
-sys.exit(0 if eval(sys.argv[2]) else 1)
-PY
-}
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 play good test --player good
 check good "d['finished'] and d['leftAngry'] == 0 and d['served'] >= 16 and d['scenes'] == ['preShift']"
@@ -46,18 +34,6 @@ play farm test_farm --player good
 check farm "d['finished'] and d['leftAngry'] == 0 and d['served'] == 12"
 play farm-slow test_farm --player slow
 check farm-slow "d['finished'] and d['served'] > 0"
-# A day for each kind of event: the good player wins it, the idle one loses it, and a shift that finishes while
-# the event runs settles it and ends cleanly.
-for level in test_event_fix test_event_keepitup test_event_clickfix test_event_hidden test_event_popup \
-    test_event_party test_event_treat test_event_search test_event_whereis test_event_gesture test_event_ride \
-    test_event_dance; do
-    play "$level-good" "$level" --player good
-    check "$level-good" "d['finished'] and d['event'] == 'won'"
-    play "$level-idle" "$level" --player idle
-    check "$level-idle" "d['finished'] and d['event'] == 'lost'"
-    play "$level-cut" "$level" --player good --finish-at 5000
-    check "$level-cut" "d['finished'] and d['event'] in ('won', 'lost') and d['errors'] == []"
-done
 # The pantry day: honey filled in time at the keg, fillings chosen on the board, milk fetched from the icebox.
 for player in good slow; do
     play "pantry-$player" test_pantry --player "$player"
@@ -101,17 +77,6 @@ check album "d['captured'] == [2] and d['afterNext'] == 2 and d['afterPrev'] == 
 # The opening: a story level that ends when its story sends the campaign on.
 play intro intro --player good
 check intro "d['finished'] and d['scenes'] == ['preShift'] and len(d['lines']) == 7 and d['errors'] == []"
-# The random player: many seeds in the test room, a few on every other day (each day's own objects and event).
-for seed in $(seq 1 "${MONKEY_SEEDS:-5}"); do
-    play "monkey$seed" test --player monkey --seed "$seed"
-done
-for seed in $(seq 1 "$(( ${MONKEY_SEEDS:-5} < 5 ? ${MONKEY_SEEDS:-5} : 5 ))"); do
-    for level in test_farm test_kitchen test_event_fix test_event_keepitup test_event_clickfix test_event_hidden \
-        test_event_popup test_event_party test_event_treat test_event_search test_event_whereis test_event_gesture \
-        test_event_ride test_event_dance; do
-        play "$level-monkey$seed" "$level" --player monkey --seed "$seed"
-    done
-done
 "$rig" dump test --data "$data" > "$work/dump.json" || fail "dump test"
 python3 -c "import json,sys; d=json.load(open(sys.argv[1])); sys.exit(d['levelDesc']['name'] != 'test')" "$work/dump.json" || fail "dump test: no level"
 echo "play: the test room plays as it should"

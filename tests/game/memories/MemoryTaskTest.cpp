@@ -35,8 +35,8 @@ struct MemoryTaskTest : ::testing::Test {
         level->sendToBack();
     }
     MemoriesInMemory& memories() { return dynamic_cast<MemoriesInMemory&>(level->memories()); }
-    /// Starts the moment in a story of its own; the task, once it has started.
-    MemoryTask* moment(Record desc = {}) {
+    /// Starts the moment in a story of its own; the task, once it has started, kept alive past its story.
+    std::shared_ptr<MemoryTask> moment(Record desc = {}) {
         desc.set(Key("class"), "MemoryTask");
         if (!desc.has(Key("circleTarget")))
             desc.set(Key("circleTarget"), "nolla");
@@ -44,7 +44,7 @@ struct MemoryTaskTest : ::testing::Test {
         tree = &level->tasks().newAnimation("story");
         tree->root().add(task);
         frames(16);
-        return task.get();
+        return task;
     }
     Memory* shown() {
         for (const auto& child : engine.scenes().current()->children())
@@ -75,7 +75,7 @@ struct MemoryTaskTest : ::testing::Test {
 TEST_F(MemoryTaskTest, ADayWithoutAMemoryOrWithOneCapturedMakesNoMomentAndChangesNothing) {
     for (const char* name : {"shift1_2", "test"}) {
         day(name);
-        MemoryTask* task = moment();
+        auto task = moment();
         EXPECT_LT(task->memoryIdx, 1) << name;
         EXPECT_EQ(shown(), nullptr) << name;
         EXPECT_TRUE(storyOver()) << name;
@@ -92,7 +92,7 @@ TEST_F(MemoryTaskTest, ADayWithoutAMemoryOrWithOneCapturedMakesNoMomentAndChange
 
 TEST_F(MemoryTaskTest, TheFirstTimeTheMomentTakesItsDefaultsAndTheStoryWaitsUntilItIsOver) {
     day("shift1_3");
-    MemoryTask* task = moment();
+    auto task = moment();
     EXPECT_EQ(task->memoryIdx, 2);
     Memory* memory = shown();
     ASSERT_NE(memory, nullptr);
@@ -114,7 +114,7 @@ TEST_F(MemoryTaskTest, TheFirstTimeTheMomentTakesItsDefaultsAndTheStoryWaitsUnti
 
 TEST_F(MemoryTaskTest, DescriptorSettingsReachTheMomentUnchanged) {
     day("shift1_3");
-    MemoryTask* task = moment(Record{{"memoryDuration", 6000},
+    auto task = moment(Record{{"memoryDuration", 6000},
                                      {"numStars", 8},
                                      {"circleOffset", Record::make({{"x", 40}, {"y", -60}})},
                                      {"duration", 0}});
