@@ -70,7 +70,9 @@ int playLevel(const RigOptions& options, const PlayRequest& request, const std::
     const CardPlay::Way cards = request.cards == "time-out" ? CardPlay::Way::TimeOut
                                 : request.cards == "leave"  ? CardPlay::Way::Leave
                                                             : CardPlay::Way::Solve;
-    auto player = Player::make(request.player, request.seed, request.skipStory, cards);
+    const std::optional<bool> tour =
+        request.tutorial.empty() ? std::nullopt : std::optional<bool>(request.tutorial == "yes");
+    auto player = Player::make(request.player, request.seed, request.skipStory, cards, tour);
     const auto wallStart = std::chrono::steady_clock::now();
 
     headless.game().start();
@@ -162,6 +164,8 @@ CLI::App* addPlayCommand(CLI::App& app, RigOptions& options, PlayRequest& reques
         ->check(CLI::Range(16, 600000));
     play->add_option("--cards", request.cards, "how the serving players meet the card game: solve, time-out or leave")
         ->check(CLI::IsMember({"solve", "time-out", "leave"}));
+    play->add_option("--tutorial", request.tutorial, "whether the players take a guided tour when offered: yes or no")
+        ->check(CLI::IsMember({"yes", "no"}));
     play->add_option("--finish-at", request.finishAt, "finishes the shift at this game time in ms, mid-timeline");
     addRigOptions(*play, options);
     return play;
