@@ -98,6 +98,24 @@ for way in "idle --player idle" "skipped --player good --skip-story"; do
 done
 "$rig" album test_memory --data "$data" > "$work/album.json" || fail "album: $(cat "$work/album.json")"
 check album "d['captured'] == [2] and d['afterNext'] == 2 and d['afterPrev'] == 1 and d['replayed'] == 2"
+# The farmyard's ten days: the good player reaches each day's target and wins its event, with the scenes watched
+# and with them skipped (on the hardest difficulty); the idle player reaches no target and wins no event.
+for day in 1 2 3 4 5 6 7 8 9 10; do
+    case $day in 2 | 4 | 6) won=None ;; *) won="'won'" ;; esac
+    for way in "watched" "skipped --skip-story --difficulty hard"; do
+        set -- $way
+        play "shift1_$day-good-$1" "shift1_$day" --player good "${@:2}"
+        check "shift1_$day-good-$1" "d['finished'] and d['score'] >= d['target'] and d['event'] == $won"
+    done
+    play "shift1_$day-idle" "shift1_$day" --player idle
+    check "shift1_$day-idle" "d['finished'] and d['score'] < d['target'] and d['event'] != 'won'"
+done
+# The first day's offer to show the ropes: taken, the tour is followed arrow by arrow to its last word and the
+# shift starts after it; declined, the shift starts at once.
+play tour-yes shift1_1 --player good --tutorial yes
+check tour-yes "'TUTORIAL_12' in d['lines'] and d['scenes'][:2] == ['preShift', 'startShift'] and d['event'] == 'won'"
+play tour-no shift1_1 --player good --tutorial no
+check tour-no "not any(l.startswith('TUTORIAL') for l in d['lines']) and d['scenes'][:2] == ['preShift', 'startShift']"
 for seed in $(seq 1 "${MONKEY_SEEDS:-5}"); do
     play "monkey$seed" test --player monkey --seed "$seed"
     play "farm-monkey$seed" test_farm --player monkey --seed "$seed"

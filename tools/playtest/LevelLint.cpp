@@ -57,7 +57,8 @@ std::vector<std::string> levelFiles(Engine& engine) {
 std::string actorName(Engine& engine, const std::string& given) {
     if (!given.starts_with("{"))
         return given;
-    const Record* desc = engine.env().tryParse(given).record();
+    const Value parsed = engine.env().tryParse(given);
+    const Record* desc = parsed.record();
     if (!desc)
         return given;
     const Value named = desc->has(Key("name")) ? desc->get(Key("name")) : desc->get(Key("base"));

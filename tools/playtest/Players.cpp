@@ -107,7 +107,10 @@ public:
         if (tour_.answer(view, hands))
             return true;
         auto* bars = dynamic_cast<StoryBars*>(level.topLayer().getChild("storyBars"));
-        if (skip_ && bars)
+        // Every other look the skipping player taps the screen instead: a line that no story holds (a tour's)
+        // goes on only by a tap.
+        skipNext_ = !skipNext_;
+        if (skip_ && bars && skipNext_)
             if (Node* button = bars->getChild("SKIP"); button && hands.tap(view, *button))
                 return true;
         hands.tap({512, 384});
@@ -119,6 +122,7 @@ private:
     bool takesPhotos_;
     TutorialPlay tour_;
     bool sawCamera_ = false;
+    bool skipNext_ = false;
     Millis next_ = 0;
 };
 
