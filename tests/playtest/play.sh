@@ -77,6 +77,12 @@ check album "d['captured'] == [2] and d['afterNext'] == 2 and d['afterPrev'] == 
 # The opening: a story level that ends when its story sends the campaign on.
 play intro intro --player good
 check intro "d['finished'] and d['scenes'] == ['preShift'] and len(d['lines']) == 7 and d['errors'] == []"
+# The first day's offer to show the ropes: taken, the tour is followed arrow by arrow to its last word and the
+# shift starts after it; declined, the shift starts at once.
+play tour-yes shift1_1 --player good --tutorial yes
+check tour-yes "'TUTORIAL_12' in d['lines'] and d['scenes'][:2] == ['preShift', 'startShift'] and d['event'] == 'won'"
+play tour-no shift1_1 --player good --tutorial no
+check tour-no "not any(l.startswith('TUTORIAL') for l in d['lines']) and d['scenes'][:2] == ['preShift', 'startShift']"
 "$rig" dump test --data "$data" > "$work/dump.json" || fail "dump test"
 python3 -c "import json,sys; d=json.load(open(sys.argv[1])); sys.exit(d['levelDesc']['name'] != 'test')" "$work/dump.json" || fail "dump test: no level"
 echo "play: the test room plays as it should"

@@ -52,6 +52,19 @@ std::vector<std::string> levelFiles(Engine& engine) {
     return files;
 }
 
+/// The name that a scene's actor goes by: a name as it is; a descriptor ("{base=\"puppy\"}") by its `name`, else
+/// its type, as the scene builder finds or makes it.
+std::string actorName(Engine& engine, const std::string& given) {
+    if (!given.starts_with("{"))
+        return given;
+    const Value parsed = engine.env().tryParse(given);
+    const Record* desc = parsed.record();
+    if (!desc)
+        return given;
+    const Value named = desc->has(Key("name")) ? desc->get(Key("name")) : desc->get(Key("base"));
+    return named.isString() ? named.asString() : given;
+}
+
 void lintScenes(Engine& engine, CruLevel& level, const std::string& where, const LintFault& fault) {
     const Record* scenes = engine.env().global("animationsDesc").record();
     if (!scenes)
@@ -65,7 +78,7 @@ void lintScenes(Engine& engine, CruLevel& level, const std::string& where, const
         if (const Record* list = entry->get(Key("actors")).record())
             for (const auto& [k, a] : *list)
                 if (a.isString())
-                    actors.insert(a.asString());
+                    actors.insert(actorName(engine, a.asString()));
         const Record* tasks = entry->get(Key("list")).record();
         if (!tasks)
             continue;

@@ -66,7 +66,9 @@ LevelRun runLevel(HeadlessGame& headless, GameScene& scene, const PlayRequest& r
     const CardPlay::Way cards = request.cards == "time-out" ? CardPlay::Way::TimeOut
                                 : request.cards == "leave"  ? CardPlay::Way::Leave
                                                             : CardPlay::Way::Solve;
-    auto player = Player::make(request.player, request.seed, request.skipStory, cards);
+    const std::optional<bool> tour =
+        request.tutorial.empty() ? std::nullopt : std::optional<bool>(request.tutorial == "yes");
+    auto player = Player::make(request.player, request.seed, request.skipStory, cards, tour);
     const auto wallStart = std::chrono::steady_clock::now();
 
     CruLevel* level = nullptr;

@@ -58,6 +58,8 @@ CLI::App* addPlayCommand(CLI::App& app, RigOptions& options, PlayRequest& reques
         ->check(CLI::Range(16, 600000));
     play->add_option("--cards", request.cards, "how the serving players meet the card game: solve, time-out or leave")
         ->check(CLI::IsMember({"solve", "time-out", "leave"}));
+    play->add_option("--tutorial", request.tutorial, "whether the players take a guided tour when offered: yes or no")
+        ->check(CLI::IsMember({"yes", "no"}));
     play->add_option("--finish-at", request.finishAt, "finishes the shift at this game time in ms, mid-timeline");
     addRigOptions(*play, options);
     return play;

@@ -24,6 +24,8 @@ struct PlayRequest {
     std::filesystem::path shots;
     int shotEveryMs = 5000;
     std::string cards = "solve";
+    /// "yes" or "no" to a guided tour; empty: as the player would.
+    std::string tutorial;
     /// When above 0, the shift is made to finish at this game time, whatever its timeline says.
     Millis finishAt = 0;
     /// The campaign from its start, or from where the save left it.

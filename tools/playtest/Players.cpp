@@ -11,6 +11,7 @@
 #include "EventTaps.h"
 #include "GestureHand.h"
 #include "RoomView.h"
+#include "TutorialPlay.h"
 #include "engine/Button.h"
 #include "engine/Dialog.h"
 #include "engine/Scene.h"
@@ -84,7 +85,8 @@ Node* waitingCamera(const RoomView& view) {
 /// from a player who takes photos; one who does not lets the moment pass untouched.
 class StoryReader {
 public:
-    explicit StoryReader(bool skip, bool takesPhotos = true) : skip_(skip), takesPhotos_(takesPhotos) {}
+    explicit StoryReader(bool skip, bool takesPhotos = true, bool takesTour = true)
+        : skip_(skip), takesPhotos_(takesPhotos), tour_(takesTour) {}
     /// True while a story holds the screen (and the player reads or skips it).
     bool step(Millis now, RoomView& view, Hands& hands) {
         CruLevel& level = view.level();
@@ -101,8 +103,14 @@ public:
         }
         sawCamera_ = false;
         next_ = now + (skip_ ? 600 : 1500);
+        // A question holds the story until it is answered, skip or no skip.
+        if (tour_.answer(view, hands))
+            return true;
         auto* bars = dynamic_cast<StoryBars*>(level.topLayer().getChild("storyBars"));
-        if (skip_ && bars)
+        // Every other look the skipping player taps the screen instead: a line that no story holds (a tour's)
+        // goes on only by a tap.
+        skipNext_ = !skipNext_;
+        if (skip_ && bars && skipNext_)
             if (Node* button = bars->getChild("SKIP"); button && hands.tap(view, *button))
                 return true;
         hands.tap({512, 384});
@@ -112,7 +120,9 @@ public:
 private:
     bool skip_;
     bool takesPhotos_;
+    TutorialPlay tour_;
     bool sawCamera_ = false;
+    bool skipNext_ = false;
     Millis next_ = 0;
 };
 
@@ -204,8 +214,8 @@ public:
         std::size_t queued; ///< most works the heroine may have waiting
         bool oneOrderAtATime;
     };
-    Server(Pace pace, EventPlay::Pace eventPace, CardPlay cards, bool skipStory)
-        : pace_(pace), story_(skipStory), events_(eventPace), cards_(cards) {}
+    Server(Pace pace, EventPlay::Pace eventPace, CardPlay cards, bool skipStory, bool takesTour)
+        : pace_(pace), story_(skipStory, true, takesTour), tour_(takesTour), events_(eventPace), cards_(cards) {}
 
     void step(Millis now, RoomView& view, Hands& hands) override {
         now_ = now;
@@ -234,6 +244,9 @@ private:
         Character* hero = level.hero();
         if (!hero || roomHeldByWork(view))
             return false;
+        // On a guided tour only what the arrow points at takes a tap.
+        if (tour_.follow(view, hands))
+            return true;
         if (takeFind(view, hands) || dismissHint(view, hands) || eventTaps_.act(view, hands) ||
             cards_.open(view, hands))
             return true;
@@ -460,6 +473,7 @@ private:
     GestureHand gestures_;
     Pace pace_;
     StoryReader story_;
+    TutorialPlay tour_;
     DialogReader dialogs_;
     EventTaps eventTaps_;
     EventPlay events_;
@@ -475,6 +489,7 @@ private:
 /// Taps only to get past stories.
 class IdlePlayer : public Player {
 public:
+    explicit IdlePlayer(bool takesTour) : story_(false, false, takesTour) {}
     void step(Millis now, RoomView& view, Hands& hands) override {
         if (story_.step(now, view, hands) || dialogs_.step(now, view, hands) || now < next_)
             return;
@@ -483,7 +498,7 @@ public:
     }
 
 private:
-    StoryReader story_{false, false};
+    StoryReader story_;
     DialogReader dialogs_;
     Millis next_ = 0;
 };
@@ -513,15 +528,16 @@ private:
 
 } // namespace
 
-std::unique_ptr<Player> Player::make(const std::string& kind, std::uint64_t seed, bool skipStory, CardPlay::Way cards) {
+std::unique_ptr<Player> Player::make(const std::string& kind, std::uint64_t seed, bool skipStory, CardPlay::Way cards,
+                                     std::optional<bool> takesTour) {
     if (kind == "good")
         return std::make_unique<Server>(Server::Pace{400, 3, false}, EventPlay::Pace{0.5}, CardPlay(cards, 300),
-                                        skipStory);
+                                        skipStory, takesTour.value_or(true));
     if (kind == "slow")
         return std::make_unique<Server>(Server::Pace{1000, 1, true}, EventPlay::Pace{0.3}, CardPlay(cards, 900),
-                                        skipStory);
+                                        skipStory, takesTour.value_or(true));
     if (kind == "idle")
-        return std::make_unique<IdlePlayer>();
+        return std::make_unique<IdlePlayer>(takesTour.value_or(false));
     if (kind == "monkey")
         return std::make_unique<Monkey>(seed);
     return nullptr;

@@ -49,9 +49,11 @@ public:
     virtual void step(Millis now, RoomView& view, Hands& hands) = 0;
 
     /// "good", "slow", "idle" or "monkey"; nullptr for another name. The serving players meet the card game in
-    /// the `cards` way.
+    /// the `cards` way. Offered a guided tour, they take it or not as `takesTour` says; unless told, those who
+    /// serve take it and the idle player declines.
     static std::unique_ptr<Player> make(const std::string& kind, std::uint64_t seed, bool skipStory,
-                                        CardPlay::Way cards = CardPlay::Way::Solve);
+                                        CardPlay::Way cards = CardPlay::Way::Solve,
+                                        std::optional<bool> takesTour = std::nullopt);
 };
 
 } // namespace crumb::playtest
