@@ -88,6 +88,16 @@ for way in time-out leave; do
     play "finds-$way" test_finds --player good --cards "$way"
     check "finds-$way" "d['finished'] and d['errors'] == [] and d['served'] >= 5 and d['cards'] == '$way'"
 done
+# The day with a memory: a tap on the camera captures it; no tap, or a skip, misses it; the day plays on either way.
+play memory-good test_memory --player good
+check memory-good "d['finished'] and d['memories'] == {'captured': [2], 'missed': []} and d['errors'] == []"
+for way in "idle --player idle" "skipped --player good --skip-story"; do
+    set -- $way
+    play "memory-$1" test_memory "${@:2}"
+    check "memory-$1" "d['finished'] and d['memories'] == {'captured': [], 'missed': [2]} and d['errors'] == []"
+done
+"$rig" album test_memory --data "$data" > "$work/album.json" || fail "album: $(cat "$work/album.json")"
+check album "d['captured'] == [2] and d['afterNext'] == 2 and d['afterPrev'] == 1 and d['replayed'] == 2"
 for seed in $(seq 1 "${MONKEY_SEEDS:-5}"); do
     play "monkey$seed" test --player monkey --seed "$seed"
     play "farm-monkey$seed" test_farm --player monkey --seed "$seed"

@@ -45,6 +45,20 @@ void sample(Checksum& sum, CruLevel& level) {
     }
 }
 
+/// The memories of the album that the day captured and missed, by number.
+nlohmann::ordered_json memoriesOf(CruLevel& level) {
+    nlohmann::ordered_json out{{"captured", nlohmann::ordered_json::array()},
+                               {"missed", nlohmann::ordered_json::array()}};
+    auto* kept = dynamic_cast<MemoriesInMemory*>(&level.memories());
+    for (int index = 1; kept && index <= 25; ++index) {
+        if (kept->hasMemory(index))
+            out["captured"].push_back(index);
+        else if (kept->hasMissed(index))
+            out["missed"].push_back(index);
+    }
+    return out;
+}
+
 nlohmann::ordered_json scoreOrNull(const Value& v) {
     return v.isNumber() ? nlohmann::ordered_json(v.asNumber()) : nlohmann::ordered_json(nullptr);
 }
@@ -116,6 +130,7 @@ int playLevel(const RigOptions& options, const PlayRequest& request, const std::
     line["lines"] = level ? level->linesShown() : std::vector<std::string>{};
     line["cards"] =
         cardGame.outcome().empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(cardGame.outcome());
+    line["memories"] = level ? memoriesOf(*level) : nlohmann::ordered_json(nullptr);
     std::vector<std::string> errors = engine.errors();
     for (const std::string& what : hands.unreachable())
         errors.push_back("the player could not reach " + what);

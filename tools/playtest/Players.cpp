@@ -21,6 +21,7 @@
 #include "game/hints/HintBubble.h"
 #include "game/level/CruLevel.h"
 #include "game/level/StoryBars.h"
+#include "game/memories/Memory.h"
 #include "game/objects/IngredientButton.h"
 #include "game/objects/Mouse.h"
 #include "game/objects/QuillmereObject.h"
@@ -70,10 +71,20 @@ bool Hands::tap(const RoomView& view, Node& target) {
 
 namespace {
 
-/// Taps to get through a story: on every balloon, or the skip button at once.
+/// The camera of a memory moment while it waits for its photo, or nullptr.
+Node* waitingCamera(const RoomView& view) {
+    for (const auto& child : view.scene().children())
+        if (auto* memory = dynamic_cast<Memory*>(child.get()); memory && !memory->isRemoved())
+            if (Node* camera = memory->camera(); camera && camera->visible && camera->clickable)
+                return camera;
+    return nullptr;
+}
+
+/// Taps to get through a story: on every balloon, or the skip button at once. A memory's camera gets a tap
+/// from a player who takes photos; one who does not lets the moment pass untouched.
 class StoryReader {
 public:
-    explicit StoryReader(bool skip) : skip_(skip) {}
+    explicit StoryReader(bool skip, bool takesPhotos = true) : skip_(skip), takesPhotos_(takesPhotos) {}
     /// True while a story holds the screen (and the player reads or skips it).
     bool step(Millis now, RoomView& view, Hands& hands) {
         CruLevel& level = view.level();
@@ -81,6 +92,14 @@ public:
             return false;
         if (now < next_)
             return true;
+        if (Node* camera = waitingCamera(view); camera && !skip_) {
+            next_ = now + 700; // a moment to see it before the finger goes
+            if (takesPhotos_ && sawCamera_)
+                hands.tap(view, *camera);
+            sawCamera_ = true;
+            return true;
+        }
+        sawCamera_ = false;
         next_ = now + (skip_ ? 600 : 1500);
         auto* bars = dynamic_cast<StoryBars*>(level.topLayer().getChild("storyBars"));
         if (skip_ && bars)
@@ -92,6 +111,8 @@ public:
 
 private:
     bool skip_;
+    bool takesPhotos_;
+    bool sawCamera_ = false;
     Millis next_ = 0;
 };
 
@@ -462,7 +483,7 @@ public:
     }
 
 private:
-    StoryReader story_{false};
+    StoryReader story_{false, false};
     DialogReader dialogs_;
     Millis next_ = 0;
 };

@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "AlbumCommand.h"
 #include "BenchCommand.h"
 #include "DumpCommand.h"
 #include "FormatCommand.h"
@@ -39,6 +40,9 @@ int main(int argc, char** argv) {
     std::string benchLevel;
     CLI::App* benchCommand = addBenchCommand(app, options, benchLevel);
 
+    AlbumRequest albumRequest;
+    CLI::App* albumCommand = addAlbumCommand(app, options, albumRequest);
+
     SheetRequest sheetRequest;
     CLI::App* sheet = addSheetCommand(app, options, sheetRequest);
 
@@ -53,6 +57,8 @@ int main(int argc, char** argv) {
         return bench(options, benchLevel);
     if (*playCommand)
         return play(options, playRequest);
+    if (*albumCommand)
+        return showAlbum(options, albumRequest);
     if (*sheet)
         return drawSheet(options, sheetRequest);
     if (*lintCommand)

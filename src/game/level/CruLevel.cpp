@@ -93,6 +93,7 @@ void CruLevel::init(const Record& desc) {
     room_ = Room::from(desc.get(Key("room")).record());
     if (const int restaurant = roomAndShift().first; restaurant >= 1 && restaurant <= 5)
         finds_.setRoom(restaurant);
+    memories_ = memoriesForDay(engine().env(), roomAndShift());
     mergeProducts();
     if (!get("placeChances").isRecord())
         set("placeChances", Record::make({{"table", 50}, {"counter", 50}}));

@@ -23,6 +23,7 @@
 #include "game/level/ShiftClock.h"
 #include "game/level/Timeline.h"
 #include "game/level/TuningValues.h"
+#include "game/memories/MemoryProfile.h"
 #include "game/tasks/TaskSystem.h"
 #include "game/tray/ProductCatalogue.h"
 #include "game/tray/Tray.h"
@@ -209,6 +210,13 @@ public:
     FindsProfile& finds() { return finds_; }
     /// Whether the player has bought that upgrade of this restaurant; nothing known: none bought.
     std::function<bool(std::string_view upgrade)> hasUpgrade;
+    /// The memories captured and missed: the level's own, for its day, unless the player's profile lends its own.
+    MemoryProfile& memories() { return *memories_; }
+    const std::shared_ptr<MemoryProfile>& sharedMemories() const { return memories_; }
+    void useMemories(std::shared_ptr<MemoryProfile> profile) {
+        if (profile)
+            memories_ = std::move(profile);
+    }
     /// The hint chains: what follows a closed hint, a tapped arrow; an arrow over an object's middle.
     virtual void onHintClosed(std::string hintId, Object* object);
     virtual void onArrowRemoved(std::string arrowId, Object* object);
@@ -269,6 +277,7 @@ private:
     ClickToContinue clickToContinue_;
     HintManager hintManager_{*this};
     FindsInMemory finds_;
+    std::shared_ptr<MemoryProfile> memories_;
     ScoreKeeper scoreKeeper_{score};
     Effects effects_;
 };
