@@ -98,15 +98,19 @@ for way in "idle --player idle" "skipped --player good --skip-story"; do
 done
 "$rig" album test_memory --data "$data" > "$work/album.json" || fail "album: $(cat "$work/album.json")"
 check album "d['captured'] == [2] and d['afterNext'] == 2 and d['afterPrev'] == 1 and d['replayed'] == 2"
+# The opening: a story level that ends when its story sends the campaign on.
+play intro intro --player good
+check intro "d['finished'] and d['scenes'] == ['preShift'] and len(d['lines']) == 7 and d['errors'] == []"
+# The random player: many seeds in the test room, a few on every other day (each day's own objects and event).
 for seed in $(seq 1 "${MONKEY_SEEDS:-5}"); do
     play "monkey$seed" test --player monkey --seed "$seed"
-    play "farm-monkey$seed" test_farm --player monkey --seed "$seed"
-    play "gesture-monkey$seed" test_event_gesture --player monkey --seed "$seed"
-    for level in test_event_keepitup test_event_clickfix test_event_hidden test_event_popup test_event_party \
-        test_event_treat; do
+done
+for seed in $(seq 1 "$(( ${MONKEY_SEEDS:-5} < 5 ? ${MONKEY_SEEDS:-5} : 5 ))"); do
+    for level in test_farm test_kitchen test_event_fix test_event_keepitup test_event_clickfix test_event_hidden \
+        test_event_popup test_event_party test_event_treat test_event_search test_event_whereis test_event_gesture \
+        test_event_ride test_event_dance; do
         play "$level-monkey$seed" "$level" --player monkey --seed "$seed"
     done
-    play "kitchen-monkey$seed" test_kitchen --player monkey --seed "$seed"
 done
 "$rig" dump test --data "$data" > "$work/dump.json" || fail "dump test"
 python3 -c "import json,sys; d=json.load(open(sys.argv[1])); sys.exit(d['levelDesc']['name'] != 'test')" "$work/dump.json" || fail "dump test: no level"

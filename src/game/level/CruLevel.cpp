@@ -347,7 +347,11 @@ void CruLevel::handleTrigger(std::string trigger, RecordPtr meta) {
         call(hooks::spawnCustomerGroup, meta, meta->get(Key("playSound")));
     } else if (trigger == "startShift")
         shiftStart();
-    else if (trigger == "finishShift")
+    else if (trigger == "nextLevel" || trigger == "finishGame") {
+        // A story level is over when its story says so: the campaign goes on, or the game ends.
+        endedBy_ = trigger;
+        finished_ = true;
+    } else if (trigger == "finishShift")
         shiftFinish();
     else if (trigger == "object" && meta && meta->get(Key("name")).isString()) {
         Node* target = getSpriteExt(meta->get(Key("name")).asString());

@@ -91,6 +91,8 @@ public:
     bool shiftStarted() const { return shift_.started(); }
     /// The shift has ended and its closing story, if any, has played: the level is over.
     bool finished() const { return finished_; }
+    /// What ended a story level: "nextLevel" (on to the next level of the campaign) or "finishGame"; "" otherwise.
+    const std::string& endedBy() const { return endedBy_; }
     const ShiftClock& shift() const { return shift_; }
     /// Starts the level: its "preShift" story, after which the shift starts unless it waits for "startShift".
     void begin();
@@ -271,6 +273,7 @@ private:
     int openTrees_ = 0;        ///< stories that have started and not ended
     bool wasSelected_ = false; ///< the pick's flag, put aside while stories play
     bool finished_ = false;
+    std::string endedBy_;
     bool ending_ = false;
     int storyDepth_ = 0;
     std::string musicMood_;
