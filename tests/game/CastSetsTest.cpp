@@ -34,6 +34,8 @@ const std::vector<CastSet> kFarmyardCast{
       "1970_GIVEFLOWERS", "DANCING", "SIT_MIRETH"},
      {"HAPPY", "SAD", "ANGRY", "SERIOUS", "PANIC", "CONFUSED", "THINKING", "NEUTRAL", "BLUSH", "RABBITHUG", "MONEY",
       "HUGDOLLY"}},
+    {"NOLLA-BIKEWHEELS", {"IDLE"}, {"ANGRY", "HAPPY", "SAD"}},
+    {"NOLLA-BIKE", {"IDLE", "RIDE", "FALL"}, {"ANGRY", "HAPPY", "SAD", "BLUSH"}},
     {"NOLLA-NECKLACE_1970", {"IDLE", "WALK"}, {"HAPPY", "SAD", "SERIOUS", "CONFUSED"}},
     {"BRAMWEL", {"IDLE", "WALK"}, {"HAPPY"}},
     {"BRAMWEL_1970",

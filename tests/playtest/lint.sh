@@ -23,6 +23,14 @@ animationsDesc = { { id = "preShift", list = {
     { class = "MessageTask", actor = "nolla", textId = "GAME_TITLE", maxLineCount = 1 },
     { class = "MessageTask", actor = "nolla", textId = "TEXT_SCORE", maxLineCount = 1 } } } }
 DESC
+# A day whose event scene makes its own character, and names one that nothing makes.
+cat > "$work/data/script/shifts/lint_actors.desc" <<'DESC'
+dofile("script/shifts/test")
+levelDesc.name = "lint_actors"
+animationsDesc = { { id = "eventWon", actors = { "{base=\"puppy\", x=99, y=428, visible=false}" }, list = {
+    { class = "SetTask", actor = "puppy", values = "{visible=true}" },
+    { class = "SetTask", actor = "nobody", values = "{visible=true}" } }, tree = { 1, 2 } } }
+DESC
 if "$rig" lint --data "$work/data" > "$work/broken.txt"; then fail "lint passed broken data"; fi
 grep -q '"where":"BROKEN:splash","what":"no file art/splash/nowhere.svg"' "$work/broken.txt" || fail "missing file not reported"
 grep -q '"what":"no text NO_SUCH_TEXT"' "$work/broken.txt" || fail "missing text not reported"
@@ -30,4 +38,7 @@ grep -q "unknown class 'Picture'" "$work/broken.txt" || fail "unknown class not 
 grep -q '"fault":"fit","where":"script/animations/lint_long_line preShift","what":"GAME_TITLE takes' \
     "$work/broken.txt" || fail "a line cut by its balloon not reported"
 if grep -q '"what":"TEXT_SCORE takes' "$work/broken.txt"; then fail "a line that fits reported as cut"; fi
-echo "lint: 4 faults found as expected"
+grep -q "\"where\":\"script/shifts/lint_actors eventWon\",\"what\":\"no actor 'nobody'\"" "$work/broken.txt" ||
+    fail "an actor that nothing makes not reported"
+if grep -q "no actor 'puppy'" "$work/broken.txt"; then fail "a scene's own character reported as missing"; fi
+echo "lint: 5 faults found as expected"

@@ -52,17 +52,16 @@ std::vector<std::string> levelFiles(Engine& engine) {
     return files;
 }
 
-/// The name that a scene's actor goes by: a name as it is; a descriptor ("{base=\"puppy\"}") by its `name`, else
-/// its type, as the scene builder finds or makes it.
-std::string actorName(Engine& engine, const std::string& given) {
-    if (!given.starts_with("{"))
-        return given;
-    const Value parsed = engine.env().tryParse(given);
-    const Record* desc = parsed.record();
-    if (!desc)
-        return given;
-    const Value named = desc->has(Key("name")) ? desc->get(Key("name")) : desc->get(Key("base"));
-    return named.isString() ? named.asString() : given;
+/// The names under which a scene's tasks may name one of its actors: the string itself and, for a descriptor, the
+/// name of the character it makes (its `name`, else its `base`), which exists only once the scene has begun.
+std::vector<std::string> actorNames(Engine& engine, const std::string& actor) {
+    std::vector<std::string> names{actor};
+    if (const Value parsed = engine.env().tryParse(actor); const Record* desc = parsed.record()) {
+        const Value named = desc->has(Key("name")) ? desc->get(Key("name")) : desc->get(Key("base"));
+        if (named.isString())
+            names.push_back(named.asString());
+    }
+    return names;
 }
 
 void lintScenes(Engine& engine, CruLevel& level, const std::string& where, const LintFault& fault) {
@@ -78,7 +77,8 @@ void lintScenes(Engine& engine, CruLevel& level, const std::string& where, const
         if (const Record* list = entry->get(Key("actors")).record())
             for (const auto& [k, a] : *list)
                 if (a.isString())
-                    actors.insert(actorName(engine, a.asString()));
+                    for (std::string& named : actorNames(engine, a.asString()))
+                        actors.insert(std::move(named));
         const Record* tasks = entry->get(Key("list")).record();
         if (!tasks)
             continue;

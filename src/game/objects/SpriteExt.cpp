@@ -28,6 +28,12 @@ void SpriteExt::bind(Classes& classes) {
     b.info().setAccessors(
         "baseAnimation", [](const Object& o) { return Value(dynamic_cast<const SpriteExt&>(o).baseAnimation_); },
         [](Object& o, const Value& v) { dynamic_cast<SpriteExt&>(o).setBaseAnimation(v.asString()); });
+    // A frame that a scene or an event writes stays: it ends the animation playing, which would draw over it at
+    // the next update, until another animation is played.
+    for (const char* key : {"frame", "currentFrame"})
+        b.info().setAccessors(
+            key, [](const Object& o) { return Value(dynamic_cast<const SpriteExt&>(o).frame); },
+            [](Object& o, const Value& v) { dynamic_cast<SpriteExt&>(o).showFrame(static_cast<int>(v.asNumber())); });
 }
 
 void SpriteExt::init(const Record& desc) {
