@@ -45,6 +45,11 @@ for level in test_rest1 test_rest1_upgrades; do
     play "$level-good" "$level" --player good
     check "$level-good" "d['finished'] and d['leftAngry'] == 0 and d['served'] == 16 and d['missing'] == []"
 done
+# The campsite likewise: the fire, the toast board, the ice-cream machine, the camp shop and the records.
+for level in test_rest3 test_rest3_upgrades; do
+    play "$level-good" "$level" --player good
+    check "$level-good" "d['finished'] and d['served'] >= 15 and d['missing'] == []"
+done
 play test_rest1-idle test_rest1 --player idle
 check test_rest1-idle "d['finished'] and d['served'] == 0 and d['leftAngry'] == 16"
 # The kitchen day: sandwiches begun on the board that cuts bread and cheese in turn, biscuits piled on their plate

@@ -8,7 +8,7 @@ rm -rf "$work"; mkdir -p "$work"
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 case "$event" in event) won="'won'" ;; *) won=None ;; esac
-for way in "watched" "skipped --skip-story --difficulty hard"; do
+for way in "watched" "skipped --skip-story --difficulty hard" "easy --skip-story --difficulty easy"; do
     set -- $way
     play "good-$1" "$level" --player good "${@:2}"
     check "good-$1" "d['finished'] and d['score'] >= d['target'] and d['event'] == $won"

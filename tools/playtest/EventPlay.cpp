@@ -7,6 +7,7 @@
 #include "engine/Sprite.h"
 #include "game/customers/CustomerGroup.h"
 #include "game/events/Event.h"
+#include "game/events/FixEvent.h"
 #include "game/events/KeepItUpEvent.h"
 #include "game/events/OrderEvents.h"
 #include "game/events/PartyOrderDisplay.h"
@@ -99,6 +100,14 @@ bool fetchTreat(const RoomView& view, Hands& hands) {
     return false;
 }
 
+/// Whether a shown item that is not done yet is out of reach of taps because someone is on the way to it or at it.
+bool mending(Event& e) {
+    for (EventItem& it : e.items())
+        if (LevelObject* o = it.obj(); o && it.shown && !it.done && !o->clickable)
+            return true;
+    return false;
+}
+
 } // namespace
 
 bool EventPlay::act(const RoomView& view, Hands& hands) const {
@@ -111,7 +120,10 @@ bool EventPlay::act(const RoomView& view, Hands& hands) const {
         return serveParty(view, hands, *e);
     if (dynamic_cast<SpecialTreatEvent*>(e))
         return fetchTreat(view, hands);
-    // What is mended, found or caught by tapping it, or sends the heroine to work at it.
+    // What is mended, found or caught by tapping it, or sends the heroine to work at it. A repair under way is
+    // seen through first: tapping the next one would break it off.
+    if (dynamic_cast<FixEvent*>(e) && mending(*e))
+        return false;
     for (EventItem& it : e->items())
         if (tappable(view, it))
             return hands.tap(view, *it.obj());
