@@ -542,6 +542,7 @@ void CruLevel::onCustomerGroupStateEnter(CustomerGroup& group, const std::string
 }
 
 void CruLevel::onDelivered(const std::string& product) {
+    noteDelivered(product);
     if (get("onDelivered").isFunction()) {
         Value args[] = {product, Value()};
         callOperation("onDelivered", args);
