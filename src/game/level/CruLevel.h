@@ -206,6 +206,8 @@ public:
     /// The hint manager's and the profile's services for the hint chains and the wrappers.
     HintServices hints;
     TrophyServices trophies;
+    /// The bands of the stories, over the room while a story runs.
+    StoryBars* storyBars() const { return storyBars_; }
     HintManager& hintManager() { return hintManager_; }
     /// The finds that the player has made: the profile's, else the level's own.
     FindsProfile& finds() { return lentFinds_ ? *lentFinds_ : finds_; }
