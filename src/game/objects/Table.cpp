@@ -62,6 +62,7 @@ void Chair::standUp() {
 void Table::bind(Classes& classes) {
     classes.host<Table>("Table", "Station")
         .field("balloonPos", &Table::balloonPos)
+        .field("usedInGameplay", &Table::usedInGameplay)
         .method("standUp", &Table::standUp)
         .getter("dirty", [](const Table& t) { return t.dirty_; });
     Chair::bind(classes);
@@ -87,6 +88,8 @@ void Table::onLevelInitialized() {
         if (!chair.has(Key("anchor")))
             chair.set(Key("anchor"), "bottom");
         auto made = std::dynamic_pointer_cast<Chair>(parent()->newChild(chair));
+        // Built before it was in the room, the chair found its picture in whichever section came first.
+        made->settleInRoom();
         made->setTable(*this);
         chairs_.push_back(Ref<Chair>(made));
     }
@@ -103,7 +106,7 @@ void Table::standUp(Character& actor) {
 }
 
 bool Table::canPlace(CustomerGroup& group) const {
-    return group.place() == Place::Table && group.customers().size() <= chairs_.size() && free();
+    return usedInGameplay && group.place() == Place::Table && group.customers().size() <= chairs_.size() && free();
 }
 
 std::vector<Point> Table::placesFor(const CustomerGroup& group) const {

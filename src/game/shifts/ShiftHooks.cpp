@@ -1,15 +1,19 @@
 #include "game/shifts/ShiftHooks.h"
 
+#include "game/shifts/CampsiteDays.h"
 #include "game/shifts/FarmyardDays.h"
 #include "game/shifts/FirstShiftTutorial.h"
 #include "game/shifts/Rest1Defaults.h"
+#include "game/shifts/Rest3Defaults.h"
 
 namespace crumb {
 
 void registerShiftHooks(Environment& env) {
     registerRest1DefaultsHooks(env);
+    registerRest3DefaultsHooks(env);
     registerFirstShiftHooks(env);
     registerFarmyardDayHooks(env);
+    registerCampsiteDayHooks(env);
 }
 
 void bindShiftClasses(Classes& classes) {

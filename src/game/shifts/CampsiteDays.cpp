@@ -1,0 +1,199 @@
+// The campsite's eighth day, on which Teodric makes Nolla up at table six between the guests, and its tenth, on
+// which Halvora's birthday guests fill the long table, order in rounds, and eat and drink.
+
+#include "game/shifts/CampsiteDays.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include "framework/Environment.h"
+#include "game/events/FixEvent.h"
+#include "game/events/OrderEvents.h"
+#include "game/level/CruLevel.h"
+#include "game/objects/Character.h"
+#include "game/objects/Table.h"
+#include "game/tasks/Task.h"
+
+namespace crumb {
+
+namespace {
+
+CruLevel& levelOf(Object* self) {
+    auto* l = dynamic_cast<CruLevel*>(self);
+    if (!l)
+        throw std::runtime_error("a level hook called without its level");
+    return *l;
+}
+
+LevelObject* objectNamed(CruLevel& level, const char* name) {
+    return dynamic_cast<LevelObject*>(level.getSpriteExt(name));
+}
+
+// Day 8.
+
+/// The three that the make-up session is tapped at: the table, the case on it, and Teodric.
+void setSessionClickable(CruLevel& level, bool table, bool teodric) {
+    for (const char* name : {"table6", "beauty_case"})
+        if (LevelObject* o = objectNamed(level, name))
+            o->clickable = table;
+    if (LevelObject* t = objectNamed(level, "teodric"))
+        t->clickable = teodric;
+}
+
+/// Whether Teodric's item has had its 30 seconds of work.
+bool sessionDone(CruLevel& level, Object* teodric) {
+    auto* event = dynamic_cast<FixEvent*>(level.event());
+    if (!event)
+        return false;
+    for (EventItem& it : event->items())
+        if (it.obj() == teodric)
+            if (const FixEvent::Repair* r = event->repair(it))
+                return r->progress >= r->fixAmount;
+    return false;
+}
+
+/// After a sitting, finished or broken off: Teodric stops, Nolla gets up, and the table and the case can be
+/// tapped again unless the make-up is done.
+void endSitting(Object* self) {
+    auto* teodric = dynamic_cast<Character*>(self);
+    CruLevel* level = teodric ? teodric->level() : nullptr;
+    if (!level)
+        return;
+    teodric->playDefaultAnimation();
+    if (auto* table = dynamic_cast<Table*>(level->getSpriteExt("table6")))
+        if (Chair* chair = table->getChair(0); chair && chair->occupant())
+            chair->standUp();
+    const bool done = sessionDone(*level, self);
+    for (const char* name : {"table6", "beauty_case"})
+        if (LevelObject* o = objectNamed(*level, name))
+            o->clickable = !done;
+}
+
+// Day 10.
+
+constexpr int kGuests = 10;
+
+/// What each guest does at the first food and drink to arrive: the odd ones out drink.
+constexpr std::array<const char*, kGuests> kFeast = {"DRINK", "EAT", "EAT",   "EAT",   "DRINK",
+                                                     "EAT",   "EAT", "DRINK", "DRINK", "EAT"};
+
+template <class Pick>
+void guestsPlay(CruLevel& level, Pick animationOf) {
+    for (int i = 1; i <= kGuests; ++i)
+        if (auto* guest = dynamic_cast<Character*>(level.getSpriteExt("customer" + std::to_string(i))))
+            guest->playAnimation(animationOf(i - 1), -1);
+}
+
+void guestsSit(CruLevel& level) {
+    guestsPlay(level, [](int) { return "SIT"; });
+}
+
+CruLevel* levelOfEvent(Object* self) {
+    auto* event = dynamic_cast<Event*>(self);
+    return event ? event->level() : nullptr;
+}
+
+} // namespace
+
+void registerCampsiteDayHooks(Environment& env) {
+    env.registerHook("shift3_8.onLevelInitialized", [](Object* self, Args) {
+        CruLevel& l = levelOf(self);
+        l.CruLevel::onLevelInitialized();
+        if (LevelObject* table = objectNamed(l, "table6"))
+            table->set("usedInGameplay", false);
+        return Value();
+    });
+    env.registerHook("shift3_8.onInitialized", [](Object* self, Args) {
+        auto* event = dynamic_cast<FixEvent*>(self);
+        CruLevel* l = event ? event->level() : nullptr;
+        if (!l)
+            return Value();
+        event->FixEvent::onInitialized();
+        LevelObject* table = objectNamed(*l, "table6");
+        LevelObject* kase = objectNamed(*l, "beauty_case");
+        LevelObject* teodric = objectNamed(*l, "teodric");
+        l->set("teodric", teodric ? Value(teodric->shared_from_this()) : Value());
+        l->set("table6", table ? Value(table->shared_from_this()) : Value());
+        l->set("beautyCase", kase ? Value(kase->shared_from_this()) : Value());
+        // A tap on the table or on the case is a tap on Teodric.
+        CruLevel* level = l;
+        auto asTeodric = Function::make("makeUpClick", [level](Object*, Args) {
+            setSessionClickable(*level, false, false);
+            LevelObject* t = objectNamed(*level, "teodric");
+            return t ? t->callOperation("onClick") : Value();
+        });
+        for (LevelObject* o : {table, kase})
+            if (o)
+                o->set("onClick", Value(asTeodric));
+        if (table && kase) {
+            kase->becomeChildOf(*table);
+            kase->sendToBack();
+        }
+        return Value();
+    });
+    env.registerHook("shift3_8.event_onWorkStart", [](Object* self, Args args) {
+        auto* teodric = dynamic_cast<Character*>(self);
+        CruLevel* l = teodric ? teodric->level() : nullptr;
+        auto* work = args.empty() ? nullptr : dynamic_cast<Task*>(args[0].object().get());
+        if (!l || !work)
+            return Value();
+        setSessionClickable(*l, false, false);
+        teodric->playAnimation("DOMAKEUP", -1, 150);
+        auto* table = dynamic_cast<Table*>(l->getSpriteExt("table6"));
+        auto* worker = dynamic_cast<Character*>(work->actor());
+        if (Chair* chair = table ? table->getChair(0) : nullptr; chair && worker)
+            chair->place(*worker);
+        return Value();
+    });
+    // A sitting broken off ends as one that runs its course: the table and the case can be tapped again.
+    for (const char* end : {"shift3_8.event_onWorkFinish", "shift3_8.event_onWorkCancel"})
+        env.registerHook(end, [](Object* self, Args) {
+            endSitting(self);
+            return Value();
+        });
+
+    env.registerHook("shift3_10.orderFirstTime", [](Object* self, Args) {
+        auto* event = dynamic_cast<ShoutAndMakeEvent*>(self);
+        CruLevel* l = event ? event->level() : nullptr;
+        if (!l || event->items().empty())
+            return Value();
+        if (event->party(0).ordersLeft == event->numOrders)
+            guestsPlay(*l, [](int) { return "ORDER"; });
+        return Value();
+    });
+    // The first food at the table starts the feast; food after the last order has been served starts nothing.
+    env.registerHook("shift3_10.onDeliverProducts", [](Object* self, Args) {
+        CruLevel& l = levelOf(self);
+        Event* event = l.event();
+        if (!event || event->completed || event->get("eating").asBool() || event->items().empty() ||
+            event->items().front().done)
+            return Value();
+        event->set("eating", true);
+        guestsPlay(l, [](int i) { return kFeast[static_cast<std::size_t>(i)]; });
+        return Value();
+    });
+    env.registerHook("shift3_10.objectAllProductsDone", [](Object* self, Args args) {
+        auto* event = dynamic_cast<ShoutAndMakeEvent*>(self);
+        CruLevel* l = levelOfEvent(self);
+        if (!event || !l)
+            return Value();
+        event->ShoutAndMakeEvent::objectAllProductsDone(args.empty() ? nullptr : args[0].recordPtr());
+        if (event->get("eating").asBool())
+            guestsSit(*l);
+        event->set("eating", false);
+        return Value();
+    });
+    env.registerHook("shift3_10.eventLost", [](Object* self, Args) {
+        auto* event = dynamic_cast<ShoutAndMakeEvent*>(self);
+        CruLevel* l = levelOfEvent(self);
+        if (!event || !l)
+            return Value();
+        event->ShoutAndMakeEvent::eventLost();
+        guestsSit(*l);
+        event->set("eating", false);
+        return Value();
+    });
+}
+
+} // namespace crumb
