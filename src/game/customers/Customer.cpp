@@ -21,13 +21,19 @@ void Customer::bind(Classes& classes) {
         .getter("floaterPosition", [](const Customer& c) { return c.floaterPosition(); });
 }
 
-void Customer::init(const Record& desc) {
-    // Each type has a set for each gender: "CUSTOMER-BIG" is drawn as "CUSTOMER-BIG_FEMALE".
+std::optional<std::string> Customer::genderedSet(Engine& engine, const Record& desc) {
     const std::string set = desc.get(Key("baseAnimation")).asString();
-    const std::string gendered = set + "_" + desc.get(Key("gender")).asString();
-    if (desc.get(Key("gender")).isString() && !set.empty() && engine().resources().has(gendered)) {
+    const Value gender = desc.get(Key("gender"));
+    if (!gender.isString() || set.empty())
+        return std::nullopt;
+    const std::string gendered = set + "_" + gender.asString();
+    return engine.resources().has(gendered) ? std::optional(gendered) : std::nullopt;
+}
+
+void Customer::init(const Record& desc) {
+    if (auto gendered = genderedSet(engine(), desc)) {
         Record own = desc;
-        own.set(Key("baseAnimation"), gendered);
+        own.set(Key("baseAnimation"), *gendered);
         CruCharacter::init(own);
     } else {
         CruCharacter::init(desc);

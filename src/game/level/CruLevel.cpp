@@ -256,6 +256,9 @@ Object* CruLevel::createCharacter(const Record& desc) {
             copyInto(merged, *type, kEveryLevel);
     }
     copyInto(merged, desc, kEveryLevel);
+    // A guest that a story makes is drawn as one of its gender, as the guests of a group are.
+    if (auto gendered = hasEngine() ? Customer::genderedSet(engine(), *merged) : std::nullopt)
+        merged->set(Key("baseAnimation"), *gendered);
     if (!merged->get(Key("class")).isString())
         merged->set(Key("class"), "CruCharacter");
     if (!merged->get(Key("name")).isString())
