@@ -197,6 +197,9 @@ bool Table::onClick() {
         return Station::onClick();
     if (CustomerGroup* g = seatedGroup())
         return g->onClick();
+    // A table set aside for the day, a party's, is worked as any object is: the day's event takes the work.
+    if (!usedInGameplay)
+        return Station::onClick();
     return false;
 }
 
@@ -206,6 +209,9 @@ Character* Table::getWorkCharacter() {
         return nullptr;
     if (l->entertainerSelected())
         return l->entertainer();
+    // The cleaner only clears: whatever else a table set aside is worked for is the heroine's.
+    if (!usedInGameplay && !dirty_)
+        return Station::getWorkCharacter();
     if (Character* cleaner = l->cleaner(); cleaner && !cleaner->blockWork && cleaner->isWorkActive())
         return cleaner;
     return Station::getWorkCharacter();

@@ -73,5 +73,23 @@ TEST_F(Rest3DefaultsTest, ATableKeptOutOfPlayTakesNoGroupThatWouldFitIt) {
     EXPECT_FALSE(table->canWalkToStation(*guests)) << "so a tap on it with the group selected only blinks";
 }
 
+TEST_F(Rest3DefaultsTest, ATapOnATableKeptOutOfPlaySendsTheHeroineNotTheCleanerToWorkAtIt) {
+    objects.push_back(Record{{"class", "StationaryCharacter"},
+                             {"name", "lunette"},
+                             {"x", 800},
+                             {"y", 500},
+                             {"waitPosition", Record::make({{"x", 800}, {"y", 500}})}});
+    build(Record{{"cleanerId", "lunette"}});
+    auto* table = object<Table>("table1");
+    auto* hero = object<Character>("nolla");
+    auto* cleaner = object<Character>("lunette");
+    ASSERT_TRUE(table && hero && cleaner);
+    EXPECT_FALSE(table->call(Hook<bool()>{"onClick"})) << "a clean table in service with nobody at it does nothing";
+    table->set("usedInGameplay", false);
+    EXPECT_TRUE(table->call(Hook<bool()>{"onClick"})) << "a party's table: the day's event decides what the work is";
+    EXPECT_EQ(level->tasks().workCount(*hero), 1u);
+    EXPECT_EQ(level->tasks().workCount(*cleaner), 0u);
+}
+
 } // namespace
 } // namespace crumb
