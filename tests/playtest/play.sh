@@ -48,7 +48,7 @@ done
 # The campsite likewise: the fire, the toast board, the ice-cream machine, the camp shop and the records.
 for level in test_rest3 test_rest3_upgrades; do
     play "$level-good" "$level" --player good
-    check "$level-good" "d['finished'] and d['served'] >= 15 and d['missing'] == []"
+    check "$level-good" "d['finished'] and d['served'] >= 15 and d['missing'] == [] and d['unserved'] == []"
 done
 play test_rest1-idle test_rest1 --player idle
 check test_rest1-idle "d['finished'] and d['served'] == 0 and d['leftAngry'] == 16"
