@@ -81,7 +81,7 @@ TEST_F(CampsiteCastTest, WhoeverIsHeldInAnotherArmsIsDrawnThere) {
         {"TEODRIC_1990", "SCAREDJUMPNOLLA", "handL", "NOLLA"},
         {"TEODRIC_1990", "SLOWDANCE", "handL", "NOLLA"},
         {"TEODRIC_1990", "FLOORLAUGHING", "handL", "NOLLA_FLOOR"},
-        {"TEODRIC_1990", "DOMAKEUP", "handR", "BRUSH"},
+        {"TEODRIC_1990", "DOMAKEUP", "handL", "BRUSH"},
         {"ROWICK_1990", "TRIM", "handR", "SHEARS"},
     };
     for (const auto& c : cases) {
