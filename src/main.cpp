@@ -49,6 +49,7 @@ int run(const Options& options) {
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<AudioDevice> audio = std::make_unique<NullAudioDevice>();
     Engine& engine = game.engine();
+    bool running = true;
 
     auto devices = [&] {
         Devices d;
@@ -59,6 +60,12 @@ int run(const Options& options) {
         d.openVideo = [&](const std::filesystem::path& file) -> std::unique_ptr<VideoSource> {
             return std::make_unique<TheoraVideoSource>(file, *audio, log);
         };
+        d.setFullScreen = [&](bool on) {
+            if (window)
+                window->setFullScreen(on);
+        };
+        d.openUrl = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
+        d.quit = [&running] { running = false; };
         return d;
     };
     engine.setDevices(devices());
@@ -77,7 +84,7 @@ int run(const Options& options) {
         return 1;
     }
 
-    bool running = true, minimised = false;
+    bool minimised = false;
     Uint64 last = SDL_GetTicks64();
     while (running) {
         for (const auto& event : window->poll()) {
@@ -85,6 +92,9 @@ int run(const Options& options) {
             case WindowEvent::Kind::Pointer:
                 if (event.pointer.inLayout || event.pointer.phase != PointerEvent::Phase::Down)
                     game.pointer(event.pointer);
+                break;
+            case WindowEvent::Kind::Key:
+                game.key(event.key);
                 break;
             case WindowEvent::Kind::Minimised:
                 minimised = true;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/KeyEvent.h"
 #include "engine/Pointer.h"
 #include "engine/Sprite.h"
 
@@ -25,6 +26,10 @@ public:
     virtual void onUnhandledTap(Point /*at*/) {}
     /// The scene's first look at a pointer event, before any node; true when it took the event.
     virtual bool onPointer(const PointerEvent& /*event*/) { return false; }
+    /// A key or typed text: the topmost open dialog has it first. True when something took it.
+    virtual bool onKey(const KeyEvent& event);
+    /// The topmost dialog that is open on the scene, or nullptr.
+    Dialog* topDialog() const;
 
     /// A dialog built from its entry in the global `dialogs`, not shown yet; nullptr when there is none.
     std::shared_ptr<Dialog> createDialog(std::string_view dialogName);

@@ -82,6 +82,12 @@ void SceneManager::pointer(const PointerEvent& event) {
     engine_.guard("a tap", [&] { dispatch(event); });
 }
 
+void SceneManager::key(const KeyEvent& event) {
+    if (!current_ || transition_)
+        return;
+    engine_.guard("a key", [&] { current_->onKey(event); });
+}
+
 void SceneManager::dispatch(const PointerEvent& event) {
     // What the scene takes goes no further; a release still lets go of a pressed button.
     if (current_->onPointer(event) && event.phase != PointerEvent::Phase::Up)

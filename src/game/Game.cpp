@@ -2,7 +2,9 @@
 
 #include "game/GameClasses.h"
 #include "game/Modules.h"
+#include "game/campaign/Campaign.h"
 #include "game/events/EventKinds.h"
+#include "game/screens/MenuProfile.h"
 #include "game/shifts/ShiftHooks.h"
 
 namespace crumb {
@@ -18,7 +20,26 @@ Game::Game(Log& log, Options options)
 
 void Game::start() {
     startup_.run("script/Application");
+    startMenus();
     engine_.scenes().show("splash", "");
+}
+
+void Game::startMenus() {
+    auto profile = std::make_shared<MenuProfileInMemory>();
+    // Play begins with the campaign's first level that is there, or with the farmyard's test day.
+    const Campaign campaign(engine_.env());
+    profile->setNextLevel("script/shifts/test_rest1");
+    for (std::size_t n = 1; n <= campaign.levelCount(); ++n) {
+        auto file = campaign.levelFile(n);
+        auto found = file ? engine_.resources().dataFile(*file) : std::nullopt;
+        if (found && std::filesystem::is_regular_file(*found)) {
+            profile->setNextLevel(std::filesystem::path(*file).replace_extension().string());
+            break;
+        }
+    }
+    menuProfile_ = profile;
+    engine_.env().setGlobal("menuProfile", Value(std::weak_ptr<Object>(menuProfile_)));
+    applySettings(engine_, profile->settings());
 }
 
 } // namespace crumb

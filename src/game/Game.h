@@ -34,8 +34,13 @@ public:
     void frame(Millis dt) { engine_.frame(dt); }
     void render() { engine_.render(); }
     void pointer(const PointerEvent& event) { engine_.scenes().pointer(event); }
+    void key(const KeyEvent& event) { engine_.scenes().key(event); }
 
 private:
+    /// Puts the menus' profile in place and gives its settings to the devices.
+    void startMenus();
+
+    std::shared_ptr<Object> menuProfile_; // outlives the engine, whose scenes reach it
     Engine engine_;
     Startup startup_;
 };

@@ -31,10 +31,13 @@ public:
     void onUnhandledTap(Point at) override;
     /// The day's event sees the pointer before the room does, unless a dialog is open over the day.
     bool onPointer(const PointerEvent& event) override;
+    /// A dialog's keys first, then the day's own: pause, menu and sound.
+    bool onKey(const KeyEvent& event) override;
 
     static constexpr double kBarTop = 704;
 
 private:
+    void addMenuButton();
     std::shared_ptr<CruLevel> level_;
     Node* hud_ = nullptr;
     TrayView* tray_ = nullptr;
