@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/AudioDevice.h"
@@ -40,10 +41,22 @@ std::string chooseLanguage(const std::string& asked) {
     return "English";
 }
 
+/// The platform's folder for what the game keeps of its players; nothing when it has none.
+std::optional<std::filesystem::path> saveFolder() {
+    char* path = SDL_GetPrefPath("Quillmere", "Crumbella");
+    if (!path)
+        return std::nullopt;
+    std::filesystem::path folder(path);
+    SDL_free(path);
+    return folder;
+}
+
 int run(const Options& options) {
     Log log;
     const std::uint64_t seed = options.seed ? options.seed : SDL_GetPerformanceCounter();
     Game game(log, Game::Options{options.data, chooseLanguage(options.language), seed});
+    if (auto folder = saveFolder())
+        game.keepProfilesIn(std::move(*folder));
     RsvgRasterizer rasterizer;
     PangoTextShaper text;
     std::unique_ptr<SdlWindow> window;
@@ -117,6 +130,7 @@ int run(const Options& options) {
             continue;
         }
         game.render();
+        window->showSystemPointer(!engine.scenes().hidesSystemPointer());
         window->canvas().present();
         const Uint64 spent = SDL_GetTicks64() - now;
         if (spent < kFrameBudget)

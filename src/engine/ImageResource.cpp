@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Glow.h"
 #include "engine/Rasterizer.h"
 
 namespace crumb {
@@ -83,19 +84,41 @@ Rect ImageResource::frameSource(int frame) const {
 
 namespace crumb {
 
-int ImageResource::opacityAt(Rasterizer& rasterizer, int frame, Point at) const {
+const Pixels& ImageResource::mask(Rasterizer& rasterizer) const {
     if (!mask_)
         mask_ = rasterizer.renderSvg(file_, 1).value_or(Pixels{});
-    if (mask_->empty())
-        return 0;
+    return *mask_;
+}
+
+int ImageResource::wrapped(int frame) const {
     const int count = frameCount();
-    frame = ((frame % count) + count) % count;
+    return ((frame % count) + count) % count;
+}
+
+int ImageResource::opacityAt(Rasterizer& rasterizer, int frame, Point at) const {
+    if (mask(rasterizer).empty())
+        return 0;
+    frame = wrapped(frame);
     const double w = static_cast<double>(mask_->width) / columns_, h = static_cast<double>(mask_->height) / rows_;
     if (at.x < 0 || at.y < 0 || at.x >= w || at.y >= h)
         return 0;
     const int px = static_cast<int>((frame % columns_) * w + at.x),
               py = static_cast<int>((frame / columns_) * h + at.y);
     return static_cast<int>(mask_->at(std::min(px, mask_->width - 1), std::min(py, mask_->height - 1)) >> 24);
+}
+
+const Texture* ImageResource::glow(Canvas& canvas, Rasterizer& rasterizer, int frame) const {
+    frame = wrapped(frame);
+    if (auto it = glows_.find(frame); it != glows_.end())
+        return it->second.get();
+    const Pixels& picture = mask(rasterizer);
+    std::unique_ptr<Texture> made;
+    if (!picture.empty()) {
+        const int w = picture.width / columns_, h = picture.height / rows_;
+        made = canvas.upload(glowAround(picture, (frame % columns_) * w, (frame / columns_) * h, w, h,
+                                        GlowShape{.radius = kGlowRadius}));
+    }
+    return glows_.emplace(frame, std::move(made)).first->second.get();
 }
 
 } // namespace crumb

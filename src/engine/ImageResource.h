@@ -49,6 +49,10 @@ public:
     /// How opaque (0 to 255) a frame is at a point of it in layout units; 0 outside it or when it cannot be drawn.
     /// Read from a copy drawn at one pixel a unit, made on first use.
     int opacityAt(Rasterizer& rasterizer, int frame, Point at) const;
+    /// The halo of a frame for a highlight, at one pixel a unit and `kGlowRadius` larger on every side than the
+    /// frame; made from the copy above on first use. nullptr when the drawing cannot be made.
+    const Texture* glow(Canvas& canvas, Rasterizer& rasterizer, int frame) const;
+    static constexpr int kGlowRadius = 7;
 
 private:
     ResourceId id_;
@@ -67,6 +71,10 @@ private:
     mutable double textureScale_ = 0;
     mutable bool failed_ = false;
     mutable std::optional<Pixels> mask_;
+    mutable std::map<int, std::unique_ptr<Texture>> glows_;
+
+    const Pixels& mask(Rasterizer& rasterizer) const;
+    int wrapped(int frame) const;
 };
 
 } // namespace crumb

@@ -356,8 +356,11 @@ void Node::render(Canvas& canvas, const Affine& parentTransform, float parentAlp
         const Point br = parentTransform.apply({clipRect->right(), clipRect->bottom()});
         canvas.pushClip(Rect{std::min(tl.x, br.x), std::min(tl.y, br.y), std::abs(br.x - tl.x), std::abs(br.y - tl.y)});
     }
-    if (doRender)
+    if (doRender) {
+        if (highlighted && drawsOutline())
+            drawGlow(canvas, t, a);
         drawSelf(canvas, t, a);
+    }
     if (!sortByFloor) {
         for (const auto& c : children_)
             c->render(canvas, t, a);

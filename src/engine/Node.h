@@ -123,10 +123,22 @@ public:
     /// A command that an animation step sends to the node. Nodes that take commands override it.
     virtual void onCommand(const std::string& /*text*/) {}
 
+    // The pointer's hover: a mouse has one, a finger none.
+    /// Whether the pointer over the node lights it up, to show that it can be tapped.
+    virtual bool takesHighlight() const { return false; }
+    /// Whether a lit node wears a glow around its picture.
+    virtual bool drawsOutline() const { return true; }
+    /// The pointer has come over the node (true) or left it (false).
+    virtual void onHighlight(bool /*on*/) {}
+    /// Set by the scene manager while the pointer is over the node.
+    bool highlighted = false;
+
 protected:
     /// Draws the node's own picture; the children are drawn after. `opacity` is the node's own alpha times
     /// its parents'.
     virtual void drawSelf(Canvas& /*canvas*/, const Affine& /*transform*/, float /*opacity*/) const {}
+    /// Draws the glow of a lit node, behind its own picture.
+    virtual void drawGlow(Canvas& /*canvas*/, const Affine& /*transform*/, float /*opacity*/) const {}
     /// Draws over the node's children (a cover, a frame).
     virtual void drawOver(Canvas& /*canvas*/, const Affine& /*transform*/, float /*opacity*/) const {}
     /// The node's colour as drawn at that alpha.

@@ -11,6 +11,8 @@ struct PointerEvent {
     Point at;
     /// False on the bars around the layout, where `at` lies beyond 0-1024 by 0-768.
     bool inLayout = true;
+    /// A finger: it has no hover, and moves only while it is down.
+    bool touch = false;
 };
 
 } // namespace crumb

@@ -118,11 +118,14 @@ void Puppet::setSitting(bool seated) {
 const std::string& Puppet::defaultName() const {
     if (sitting_ && set_ && set_->animation(kSit))
         return kSit;
+    if (set_)
+        if (const std::string& pose = set_->emotionPose(emotion); !pose.empty())
+            return pose;
     return defaultAnimation;
 }
 
 bool Puppet::playingDefault() const {
-    return play_.name == defaultName() && play_.cycles < 0;
+    return play_.isDefault || (play_.name == defaultName() && play_.cycles < 0);
 }
 
 void Puppet::reportMissing(std::string_view kind, std::string_view what) const {
@@ -159,6 +162,7 @@ void Puppet::playDefaultAnimation() {
     play_.name = fallback;
     play_.animation = set_ ? set_->animation(fallback) : nullptr;
     play_.cycles = -1;
+    play_.isDefault = true;
     if (play_.animation)
         play_.frameTime = play_.animation->frameTime();
     else if (set_)
@@ -289,6 +293,9 @@ void Puppet::update(Millis dt) {
         blinkLeft_ = kBlinkLength;
         blinkWait_ = nextBlinkWait();
     }
+    // An emotion that holds a pose takes over from the idle figure, and gives it back when it goes.
+    if (play_.isDefault && play_.name != defaultName())
+        playDefaultAnimation();
     if (walking) {
         // The walk advances with the ground covered, so that the feet do not slide.
         if (set_ && std::isfinite(walkSpeed)) {
@@ -364,8 +371,10 @@ void Puppet::drawSelf(Canvas& canvas, const Affine& transform, float drawnAlpha)
             }
             const Affine grip = prop->upright ? withoutTurn(at) : at;
             const Point offset = prop->at[static_cast<std::size_t>(view())];
-            drawPart(canvas, grip * Affine::translation(offset.x, offset.y) * Affine::rotationDegrees(prop->rotation),
-                     prop->id, slotColor);
+            drawPart(canvas,
+                     grip * Affine::translation(offset.x, offset.y) * Affine::rotationDegrees(prop->rotation) *
+                         Affine::scaling(prop->scale, prop->scale),
+                     prop->ids[static_cast<std::size_t>(view())], slotColor);
             continue;
         }
         const std::string id = slotId(slot, face);

@@ -89,6 +89,7 @@ private:
         bool reversed = false;
         double elapsed = 0; ///< milliseconds played so far, at the frame time
         bool finished = false;
+        bool isDefault = false; ///< played because nothing else is: it follows a change of emotion
 
         double frames() const { return elapsed / frameTime; }
     };

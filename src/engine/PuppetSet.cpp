@@ -59,20 +59,31 @@ std::unique_ptr<PuppetSet> PuppetSet::from(std::string name, const Record& r, co
         set->blink_ = r.get(Key("blink")).asString();
     if (const Record* emotions = r.get(Key("emotions")).record())
         for (const auto& [key, value] : *emotions)
-            if (key.isString() && value.record())
+            if (key.isString() && value.record()) {
                 set->emotions_[key.string()] = Face::from(*value.record());
+                if (const Value pose = value.record()->get(Key("pose")); pose.isString())
+                    set->emotionPoses_[key.string()] = pose.asString();
+            }
     if (const Record* props = r.get(Key("props")).record())
         for (const auto& [key, value] : *props)
             if (const Record* p = value.record(); key.isString() && p) {
                 // `x` and `y` place it in the front view; `side` and `back` may place it otherwise there.
+                // so may `id` there: a child held in a hug is seen from behind, side on from the side.
                 Prop prop{p->get(Key("id")).asString(),
+                          {},
                           {},
                           p->get(Key("rotation")).asNumber(),
                           p->get(Key("upright")).truthy()};
+                prop.ids.fill(prop.id);
+                if (const double scale = p->get(Key("scale")).asNumber(1); scale > 0 && std::isfinite(scale))
+                    prop.scale = scale;
                 prop.at.fill(toPoint(*p));
                 for (View v : {View::Side, View::Back})
-                    if (const Record* at = p->get(Key(viewName(v))).record())
+                    if (const Record* at = p->get(Key(viewName(v))).record()) {
                         prop.at[static_cast<std::size_t>(v)] = toPoint(*at);
+                        if (at->get(Key("id")).isString())
+                            prop.ids[static_cast<std::size_t>(v)] = at->get(Key("id")).asString();
+                    }
                 set->props_[key.string()] = std::move(prop);
             }
     if (const Record* hold = r.get(Key("hold")).record())
@@ -107,6 +118,9 @@ std::unique_ptr<PuppetSet> PuppetSet::from(std::string name, const Record& r, co
     for (const auto& [alias, target] : set->aliases_)
         if (!set->animation(alias))
             problem("the animation '" + alias + "' stands for '" + target + "', which is not there");
+    for (const auto& [emotion, pose] : set->emotionPoses_)
+        if (!set->animation(pose))
+            problem("the emotion '" + emotion + "' holds the pose '" + pose + "', which is not there");
     return set;
 }
 
@@ -117,6 +131,12 @@ std::optional<Face> PuppetSet::emotion(std::string_view name) const {
     if (it == emotions_.end())
         return std::nullopt;
     return face_.with(it->second);
+}
+
+const std::string& PuppetSet::emotionPose(std::string_view emotion) const {
+    static const std::string none;
+    auto it = emotionPoses_.find(emotion);
+    return it == emotionPoses_.end() || !animation(it->second) ? none : it->second;
 }
 
 const PuppetSet::Prop* PuppetSet::prop(std::string_view name) const {

@@ -30,10 +30,12 @@ public:
     };
     /// A thing held in a hand, drawn from the same files.
     struct Prop {
-        std::string id;
-        std::array<Point, kViewCount> at{}; ///< from the hand's joint, in each view
-        double rotation = 0;                ///< degrees
-        bool upright = false;               ///< kept level whatever the hand does (a tray), not turned with it
+        std::string id;                            ///< the drawing, in every view that names none of its own
+        std::array<std::string, kViewCount> ids{}; ///< the drawing in each view
+        std::array<Point, kViewCount> at{};        ///< from the hand's joint, in each view
+        double rotation = 0;                       ///< degrees
+        bool upright = false;                      ///< kept level whatever the hand does (a tray), not turned with it
+        double scale = 1;                          ///< of the drawing: a child held by a child is drawn larger
     };
     struct Walk {
         std::string animation = "WALK";
@@ -55,6 +57,9 @@ public:
     /// The empty name is the neutral face.
     std::optional<Face> emotion(std::string_view name) const;
     const std::map<std::string, Face, std::less<>>& emotions() const { return emotions_; }
+    /// The animation that an emotion holds the figure in while it stands idle (`pose`: arms round a rabbit,
+    /// a dog sitting down); empty for an emotion of the face alone, or one the set lacks.
+    const std::string& emotionPose(std::string_view emotion) const;
     const Prop* prop(std::string_view name) const;
     /// What the hands hold whatever is played.
     const std::map<std::string, std::string>& hold() const { return hold_; }
@@ -77,6 +82,7 @@ private:
     Face face_;
     std::string blink_ = "closed";
     std::map<std::string, Face, std::less<>> emotions_;
+    std::map<std::string, std::string, std::less<>> emotionPoses_;
     std::map<std::string, Prop, std::less<>> props_;
     std::map<std::string, std::string> hold_;
     Walk walk_;

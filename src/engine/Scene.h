@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/Cursor.h"
 #include "engine/KeyEvent.h"
 #include "engine/Pointer.h"
 #include "engine/Sprite.h"
@@ -30,6 +31,9 @@ public:
     virtual bool onKey(const KeyEvent& event);
     /// The topmost dialog that is open on the scene, or nullptr.
     Dialog* topDialog() const;
+    /// The picture that stands for the mouse pointer at that point, over `under` (the node that a tap there
+    /// would reach, or nullptr); nothing keeps the system's pointer.
+    virtual std::optional<CursorLook> cursorAt(Point /*at*/, Node* /*under*/) const { return std::nullopt; }
 
     /// A dialog built from its entry in the global `dialogs`, not shown yet; nullptr when there is none.
     std::shared_ptr<Dialog> createDialog(std::string_view dialogName);

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Hooks.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 
 namespace crumb {
 
@@ -45,6 +46,8 @@ void SceneManager::swapIn() {
     if (current_)
         current_->onLeave();
     pressed_.reset();
+    hover_.clear();
+    under_.reset();
     current_ = std::move(pending_);
     currentName_ = std::move(pendingName_);
     pending_.reset();
@@ -66,6 +69,8 @@ void SceneManager::frame(Millis dt) {
     }
     if (current_)
         current_->tick(dt);
+    hover_.refresh();
+    clock_ += dt;
 }
 
 void SceneManager::render(Canvas& canvas) const {
@@ -73,10 +78,32 @@ void SceneManager::render(Canvas& canvas) const {
         current_->render(canvas, Affine{}, 1);
     if (transition_)
         transition_->render(canvas, Affine{}, 1);
+    drawCursor(canvas);
+}
+
+void SceneManager::drawCursor(Canvas& canvas) const {
+    cursor_ = mouse_ && current_ && !transition_ ? current_->cursorAt(pointerAt_, under_.get()) : std::nullopt;
+    if (!cursor_)
+        return;
+    if (!cursorSprite_)
+        cursorSprite_ = std::dynamic_pointer_cast<Sprite>(engine_.build(Record{{"class", "Sprite"}}));
+    if (!cursorSprite_)
+        return;
+    if (cursorSprite_->image() != cursor_->image)
+        cursorSprite_->setImage(cursor_->image);
+    cursorSprite_->frame = cursor_->frameAt(clock_, cursorSprite_->frameCount());
+    cursorSprite_->x = pointerAt_.x - cursor_->hotSpot.x;
+    cursorSprite_->y = pointerAt_.y - cursor_->hotSpot.y;
+    cursorSprite_->render(canvas, Affine{}, 1);
 }
 
 void SceneManager::pointer(const PointerEvent& event) {
     pointerAt_ = event.at;
+    mouse_ = !event.touch;
+    if (event.touch) {
+        hover_.clear();
+        under_.reset();
+    }
     if (!current_ || transition_)
         return;
     engine_.guard("a tap", [&] { dispatch(event); });
@@ -86,6 +113,12 @@ void SceneManager::key(const KeyEvent& event) {
     if (!current_ || transition_)
         return;
     engine_.guard("a key", [&] { current_->onKey(event); });
+}
+
+void SceneManager::hover(const PointerEvent& event) {
+    Node* under = event.touch ? nullptr : current_->hit(event.at);
+    under_ = under ? Ref<Node>(std::static_pointer_cast<Node>(under->shared_from_this())) : Ref<Node>();
+    hover_.moved(under, event.touch);
 }
 
 void SceneManager::dispatch(const PointerEvent& event) {
@@ -104,6 +137,8 @@ void SceneManager::dispatch(const PointerEvent& event) {
         }
         return;
     }
+    if (event.phase == PointerEvent::Phase::Move)
+        hover(event);
     if (event.phase == PointerEvent::Phase::Up) {
         if (auto* button = dynamic_cast<Button*>(pressed_.get()))
             button->release(current_->hit(event.at) == button);

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Cursor.h"
+#include "engine/HoverTracker.h"
 #include "engine/KeyEvent.h"
 #include "engine/Millis.h"
 #include "engine/Pointer.h"
@@ -15,6 +17,7 @@ class Engine;
 class Canvas;
 class Node;
 class Scene;
+class Sprite;
 class Transition;
 
 /// Shows one scene at a time, built from its description in the global `scenes`, and changes scenes behind
@@ -41,11 +44,19 @@ public:
     void key(const KeyEvent& event);
     /// Where the pointer was last seen, in layout units.
     Point pointerAt() const { return pointerAt_; }
+    /// The node that the mouse pointer lights up, or nullptr.
+    Node* highlighted() const { return hover_.lit(); }
+    /// The picture drawn for the mouse pointer at the last `render`, if any.
+    const std::optional<CursorLook>& cursor() const { return cursor_; }
+    /// Whether the window should hide the system's pointer, as the picture drawn for it asks.
+    bool hidesSystemPointer() const { return cursor_ && cursor_->hideSystemPointer; }
 
 private:
     std::shared_ptr<Scene> build(std::string_view name);
     void swapIn();
     void dispatch(const PointerEvent& event);
+    void hover(const PointerEvent& event);
+    void drawCursor(Canvas& canvas) const;
 
     Engine& engine_;
     std::shared_ptr<Scene> current_;
@@ -55,6 +66,13 @@ private:
     std::shared_ptr<Transition> transition_;
     Ref<Node> pressed_;
     Point pointerAt_{512, 384};
+    HoverTracker hover_;
+    /// What a mouse pointer was over at its last move; a finger leaves it empty.
+    Ref<Node> under_;
+    bool mouse_ = false;
+    Millis clock_ = 0;
+    mutable std::optional<CursorLook> cursor_;
+    mutable std::shared_ptr<Sprite> cursorSprite_;
 };
 
 } // namespace crumb

@@ -93,6 +93,22 @@ void Sprite::drawSelf(Canvas& canvas, const Affine& transform, float opacity) co
     }
 }
 
+void Sprite::drawGlow(Canvas& canvas, const Affine& transform, float opacity) const {
+    const ImageResource* res = imageResource();
+    Rasterizer* rasterizer = hasEngine() ? engine().devices().rasterizer : nullptr;
+    if (fill != Fill::Image || !res || res->slice() || !rasterizer)
+        return;
+    const Texture* glow = res->glow(canvas, *rasterizer, frame);
+    const auto frameSize = res->frameSize(*rasterizer);
+    if (!glow || !frameSize || frameSize->x <= 0 || frameSize->y <= 0)
+        return;
+    // The glow is made at one pixel a unit of the frame; a node drawn larger or smaller stretches it along.
+    const double r = ImageResource::kGlowRadius, sx = width / frameSize->x, sy = height / frameSize->y;
+    canvas.drawTexture(*glow, Rect{0, 0, static_cast<double>(glow->width()), static_cast<double>(glow->height())},
+                       transform * Affine::translation(-r * sx, -r * sy), width + 2 * r * sx, height + 2 * r * sy,
+                       Color{1, 1, 1, opacity}, BlendMode::Normal);
+}
+
 void Sprite::drawFrame(Canvas& canvas, const Affine& transform, Color c, BlendMode blendMode, int frameIndex) const {
     const ImageResource* res = imageResource();
     Rasterizer* rasterizer = hasEngine() ? engine().devices().rasterizer : nullptr;

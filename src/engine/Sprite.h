@@ -33,6 +33,8 @@ public:
 
 protected:
     void drawSelf(Canvas& canvas, const Affine& transform, float opacity) const override;
+    /// The glow of the frame shown, from the picture's own shape.
+    void drawGlow(Canvas& canvas, const Affine& transform, float opacity) const override;
     /// Draws one frame of the picture over the node's box.
     void drawFrame(Canvas& canvas, const Affine& transform, Color tint, BlendMode blendMode, int frameIndex) const;
     /// Draws the words that the picture's resource entry names (`textId` in `font`), centred on the node's box

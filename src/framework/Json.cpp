@@ -40,8 +40,85 @@ std::size_t sequenceLength(std::string_view s) {
     return length;
 }
 
-// JSON text must be UTF-8: a byte that begins no well-formed sequence becomes the replacement character.
-void appendString(std::string& out, std::string_view s) {
+std::string keyText(const Key& key) {
+    if (key.isString())
+        return key.string();
+    if (key.isBoolean())
+        return key.boolean() ? "true" : "false";
+    return formatNumber(key.number());
+}
+
+class JsonWriter {
+public:
+    explicit JsonWriter(bool whitespace) : spaced_(whitespace) {}
+
+    void write(std::string& out, const Value& value, const std::string& indent) {
+        switch (value.kind()) {
+        case Kind::Nil:
+            out += "null";
+            return;
+        case Kind::Boolean:
+            out += value.asBool() ? "true" : "false";
+            return;
+        case Kind::Number:
+            out += std::isfinite(value.asNumber()) ? formatNumber(value.asNumber()) : "null";
+            return;
+        case Kind::String:
+            appendJsonString(out, value.asString());
+            return;
+        case Kind::Record:
+            writeRecord(out, *value.record(), indent);
+            return;
+        default:
+            throw ScriptError("Cannot serialize a value of kind '" + std::string(value.typeName()) +
+                              "' into JSON: " + textForm(value));
+        }
+    }
+
+private:
+    void writeRecord(std::string& out, const Record& record, const std::string& indent) {
+        if (!open_.insert(&record).second)
+            throw ScriptError("Trying to save a recursive table into JSON. Impossibru!");
+        const bool list = record.size() == record.length();
+        const std::string inner = indent + "\t";
+        out += list ? '[' : '{';
+        bool first = true;
+        auto begin = [&] {
+            if (!first)
+                out += spaced_ ? ", " : ",";
+            first = false;
+            if (spaced_)
+                out += "\n" + inner;
+        };
+        if (list) {
+            for (std::size_t i = 1; i <= record.length(); ++i) {
+                begin();
+                write(out, record.at(i), inner);
+            }
+        } else {
+            for (const auto& [key, value] : record) {
+                if (!key.isString())
+                    throw ScriptError("Cannot serialize a '" + std::string(key.toValue().typeName()) + "' key: '" +
+                                      keyText(key));
+                begin();
+                appendJsonString(out, key.string());
+                out += spaced_ ? ":" : ": ";
+                write(out, value, inner);
+            }
+        }
+        if (spaced_)
+            out += "\n" + indent;
+        out += list ? ']' : '}';
+        open_.erase(&record);
+    }
+
+    bool spaced_;
+    std::unordered_set<const Record*> open_; ///< the records being written: the ancestors of the current one
+};
+
+} // namespace
+
+void appendJsonString(std::string& out, std::string_view s) {
     static constexpr char hex[] = "0123456789abcdef";
     out += '"';
     for (std::size_t i = 0; i < s.size();) {
@@ -85,84 +162,6 @@ void appendString(std::string& out, std::string_view s) {
     }
     out += '"';
 }
-
-std::string keyText(const Key& key) {
-    if (key.isString())
-        return key.string();
-    if (key.isBoolean())
-        return key.boolean() ? "true" : "false";
-    return formatNumber(key.number());
-}
-
-class JsonWriter {
-public:
-    explicit JsonWriter(bool whitespace) : spaced_(whitespace) {}
-
-    void write(std::string& out, const Value& value, const std::string& indent) {
-        switch (value.kind()) {
-        case Kind::Nil:
-            out += "null";
-            return;
-        case Kind::Boolean:
-            out += value.asBool() ? "true" : "false";
-            return;
-        case Kind::Number:
-            out += std::isfinite(value.asNumber()) ? formatNumber(value.asNumber()) : "null";
-            return;
-        case Kind::String:
-            appendString(out, value.asString());
-            return;
-        case Kind::Record:
-            writeRecord(out, *value.record(), indent);
-            return;
-        default:
-            throw ScriptError("Cannot serialize a value of kind '" + std::string(value.typeName()) +
-                              "' into JSON: " + textForm(value));
-        }
-    }
-
-private:
-    void writeRecord(std::string& out, const Record& record, const std::string& indent) {
-        if (!open_.insert(&record).second)
-            throw ScriptError("Trying to save a recursive table into JSON. Impossibru!");
-        const bool list = record.size() == record.length();
-        const std::string inner = indent + "\t";
-        out += list ? '[' : '{';
-        bool first = true;
-        auto begin = [&] {
-            if (!first)
-                out += spaced_ ? ", " : ",";
-            first = false;
-            if (spaced_)
-                out += "\n" + inner;
-        };
-        if (list) {
-            for (std::size_t i = 1; i <= record.length(); ++i) {
-                begin();
-                write(out, record.at(i), inner);
-            }
-        } else {
-            for (const auto& [key, value] : record) {
-                if (!key.isString())
-                    throw ScriptError("Cannot serialize a '" + std::string(key.toValue().typeName()) + "' key: '" +
-                                      keyText(key));
-                begin();
-                appendString(out, key.string());
-                out += spaced_ ? ":" : ": ";
-                write(out, value, inner);
-            }
-        }
-        if (spaced_)
-            out += "\n" + indent;
-        out += list ? ']' : '}';
-        open_.erase(&record);
-    }
-
-    bool spaced_;
-    std::unordered_set<const Record*> open_; ///< the records being written: the ancestors of the current one
-};
-
-} // namespace
 
 std::optional<std::string> serializeToJSON(const Value& value, bool whitespace) {
     if (value.isFunction() || value.isObject())

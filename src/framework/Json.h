@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "framework/Value.h"
 
@@ -15,5 +16,9 @@ namespace crumb {
 /// Without whitespace the text is on one line with a blank after each colon; with it, each entry is on a line
 /// of its own, indented by tabs.
 std::optional<std::string> serializeToJSON(const Value& value, bool whitespace = false);
+
+/// Appends the text as a JSON string. JSON text must be UTF-8: a byte that begins no well-formed sequence becomes
+/// the replacement character.
+void appendJsonString(std::string& out, std::string_view s);
 
 } // namespace crumb

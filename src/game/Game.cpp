@@ -4,10 +4,14 @@
 #include "game/Modules.h"
 #include "game/campaign/Campaign.h"
 #include "game/events/EventKinds.h"
-#include "game/screens/MenuProfile.h"
+#include "game/screens/MenuSettings.h"
 #include "game/shifts/ShiftHooks.h"
 
 namespace crumb {
+
+namespace {
+constexpr std::string_view kCampaignGlobal = "campaign";
+}
 
 Game::Game(Log& log, Options options)
     : engine_(log, Environment::Options{std::move(options.data), std::move(options.language), true}, options.seed),
@@ -16,30 +20,29 @@ Game::Game(Log& log, Options options)
     registerMainModule(engine_);
     registerShiftHooks(engine_.env());
     registerEventModules(engine_);
+    startup_.add("PlayerManager", [this](const Record& settings) { openProfiles(settings); });
+}
+
+void Game::openProfiles(const Record& settings) {
+    const Value version = settings.get(Key("version"));
+    profiles_ = std::make_unique<Profiles>(saveFolder_, version.isString() ? version.asString() : std::string("0"),
+                                           BookLimits{static_cast<int>(Campaign(engine_.env()).levelCount())});
+    for (const ProfileMessage& m : profiles_->messages())
+        engine_.log().info("profile: " + m.text + ": " + m.detail);
+    flow_ = std::make_shared<CampaignFlow>(*profiles_, CampaignRules::from(engine_.env()));
+    engine_.env().setGlobal(kCampaignGlobal, Value(std::weak_ptr<Object>(flow_)));
+}
+
+CampaignFlow* campaignOf(Engine& engine) {
+    return dynamic_cast<CampaignFlow*>(engine.env().global(kCampaignGlobal).object().get());
 }
 
 void Game::start() {
     startup_.run("script/Application");
-    startMenus();
+    // The devices exist by now: they take the kept settings before the first scene.
+    if (profiles_)
+        applySettings(engine_, profiles_->settings());
     engine_.scenes().show("splash", "");
-}
-
-void Game::startMenus() {
-    auto profile = std::make_shared<MenuProfileInMemory>();
-    // Play begins with the campaign's first level that is there, or with the farmyard's test day.
-    const Campaign campaign(engine_.env());
-    profile->setNextLevel("script/shifts/test_rest1");
-    for (std::size_t n = 1; n <= campaign.levelCount(); ++n) {
-        auto file = campaign.levelFile(n);
-        auto found = file ? engine_.resources().dataFile(*file) : std::nullopt;
-        if (found && std::filesystem::is_regular_file(*found)) {
-            profile->setNextLevel(std::filesystem::path(*file).replace_extension().string());
-            break;
-        }
-    }
-    menuProfile_ = profile;
-    engine_.env().setGlobal("menuProfile", Value(std::weak_ptr<Object>(menuProfile_)));
-    applySettings(engine_, profile->settings());
 }
 
 } // namespace crumb

@@ -3,11 +3,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Engine.h"
 #include "engine/Pointer.h"
 #include "engine/Startup.h"
+#include "game/campaign/CampaignFlow.h"
+#include "game/profile/Profiles.h"
 
 namespace crumb {
 
@@ -29,6 +32,9 @@ public:
     /// What building a component means for the platform (the window, the sound device): set before `start`.
     Startup& startup() { return startup_; }
 
+    /// Where the players' profile is kept, set before `start`; without a folder it lasts for the run alone.
+    void keepProfilesIn(std::filesystem::path folder) { saveFolder_ = std::move(folder); }
+
     /// Runs the component list and shows the splash.
     void start();
     void frame(Millis dt) { engine_.frame(dt); }
@@ -36,13 +42,23 @@ public:
     void pointer(const PointerEvent& event) { engine_.scenes().pointer(event); }
     void key(const KeyEvent& event) { engine_.scenes().key(event); }
 
-private:
-    /// Puts the menus' profile in place and gives its settings to the devices.
-    void startMenus();
+    /// The players and the campaign's flow, there once start-up has built the player manager. Screens that have
+    /// only the engine find the flow with `campaignOf`.
+    Profiles* profiles() { return profiles_.get(); }
+    CampaignFlow* campaign() { return flow_.get(); }
 
-    std::shared_ptr<Object> menuProfile_; // outlives the engine, whose scenes reach it
+private:
+    void openProfiles(const Record& settings);
+
+    // The profile outlives the engine, whose levels hold on to the player's services.
+    std::optional<std::filesystem::path> saveFolder_;
+    std::unique_ptr<Profiles> profiles_;
+    std::shared_ptr<CampaignFlow> flow_;
     Engine engine_;
     Startup startup_;
 };
+
+/// The campaign's flow of the game that runs on this engine, or nullptr before start-up has made it.
+CampaignFlow* campaignOf(Engine& engine);
 
 } // namespace crumb

@@ -11,6 +11,9 @@
 #include "game/hud/TrayView.h"
 #include "game/level/CruLevel.h"
 #include "game/level/StoryBars.h"
+#include "game/memories/DialogMemories.h"
+#include "game/memories/Memory.h"
+#include "game/memories/Photo.h"
 #include "game/objects/Animal.h"
 #include "game/objects/CashRegister.h"
 #include "game/objects/Changer.h"
@@ -83,6 +86,9 @@ void bindGameClasses(Classes& classes) {
     QuillmereObject::bind(classes);
     Mouse::bind(classes);
     MemoryEgg::bind(classes);
+    Memory::bind(classes);
+    Photo::bind(classes);
+    DialogMemories::bind(classes);
     Customer::bind(classes);
     CustomerGroup::bind(classes);
     OrderBalloon::bind(classes);

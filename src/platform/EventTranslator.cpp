@@ -8,9 +8,9 @@ namespace crumb {
 
 namespace {
 
-WindowEvent pointerAt(PointerEvent::Phase phase, Point pixel, const WindowGeometry& g) {
+WindowEvent pointerAt(PointerEvent::Phase phase, Point pixel, const WindowGeometry& g, bool touch = false) {
     const Point at = Letterbox::fit(g.pixelWidth, g.pixelHeight).toLayout(pixel);
-    return {WindowEvent::Kind::Pointer, {phase, at, insideLayout(at)}};
+    return {WindowEvent::Kind::Pointer, {phase, at, insideLayout(at), touch}};
 }
 
 /// Mouse coordinates are in the window's units, which are larger than pixels on a high-density screen.
@@ -92,7 +92,7 @@ std::optional<WindowEvent> EventTranslator::translate(const SDL_Event& e, const 
         if (finger_)
             return std::nullopt;
         finger_ = e.tfinger.fingerId;
-        return pointerAt(Phase::Down, fingerPixel(e.tfinger.x, e.tfinger.y, g), g);
+        return pointerAt(Phase::Down, fingerPixel(e.tfinger.x, e.tfinger.y, g), g, true);
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         if (finger_ != e.tfinger.fingerId)
@@ -100,7 +100,7 @@ std::optional<WindowEvent> EventTranslator::translate(const SDL_Event& e, const 
         const bool up = e.type == SDL_FINGERUP;
         if (up)
             finger_.reset();
-        return pointerAt(up ? Phase::Up : Phase::Move, fingerPixel(e.tfinger.x, e.tfinger.y, g), g);
+        return pointerAt(up ? Phase::Up : Phase::Move, fingerPixel(e.tfinger.x, e.tfinger.y, g), g, true);
     }
     default:
         return std::nullopt;

@@ -32,6 +32,8 @@ public:
     std::vector<WindowEvent> poll();
     void setFullScreen(bool on);
     bool fullScreen() const;
+    /// Shows or hides the system's mouse pointer over the window (hidden while the game draws its own).
+    void showSystemPointer(bool shown);
 
 private:
     SdlWindow(SDL_Window* window, SDL_Renderer* renderer);
@@ -41,6 +43,7 @@ private:
     SDL_Renderer* renderer_;
     std::unique_ptr<SdlCanvas> canvas_;
     EventTranslator translator_;
+    bool pointerShown_ = true;
 };
 
 } // namespace crumb

@@ -20,7 +20,8 @@ return {
     views = { front = { "torso torso", "armR arm", "handR {prop}", "head head-front", "head eyes-{eyes}" },
               side = { "armL arm far", "torso torso", "head head-side" } },
     face = { eyes = "open", brows = "calm", mouth = "smile" },
-    emotions = { HAPPY = { eyes = "happy", mouth = "grin" }, SAD = { mouth = "frown" } },
+    emotions = { HAPPY = { eyes = "happy", mouth = "grin" }, SAD = { mouth = "frown" },
+        HUG = { mouth = "grin", pose = "RAISE" }, LOST = { pose = "NOWHERE" } },
     props = { CUP = { id = "cup", x = 1, y = 2 } },
     walk = { animation = "WALK", stride = 40 },
     animations = {

@@ -199,6 +199,34 @@ TEST_F(PuppetTest, EmotionsChangeTheFaceAndAnUnknownOneShowsTheNeutralFace) {
     EXPECT_EQ(p->currentFace().mouth, "grin");
 }
 
+TEST_F(PuppetTest, AnEmotionWithAPoseHoldsTheIdleFigureInItUntilItGoes) {
+    auto p = puppet();
+    p->emotion = "HUG";
+    p->update(10);
+    EXPECT_EQ(p->currentAnimation(), "RAISE") << "the pose takes over from the idle figure";
+    EXPECT_EQ(p->currentFace().mouth, "grin");
+    EXPECT_FALSE(p->isCyclingAnimation()) << "a held pose never holds up a story";
+
+    p->playAnimation("FALL", 1, 10, When::Default, false);
+    run(*p, 60);
+    EXPECT_EQ(p->currentAnimation(), "RAISE") << "what follows an animation is the pose, not the idle";
+    p->setSitting(true);
+    EXPECT_EQ(p->currentAnimation(), "SIT") << "seated, the figure sits";
+    p->setSitting(false);
+
+    p->emotion = "";
+    p->update(10);
+    EXPECT_EQ(p->currentAnimation(), "IDLE");
+    p->playAnimation("WINK", -1, 0, When::Stay, false);
+    p->emotion = "HUG";
+    p->update(10);
+    EXPECT_EQ(p->currentAnimation(), "WINK") << "an animation that was asked for is not cut short";
+
+    p->emotion = "LOST";
+    p->playDefaultAnimation();
+    EXPECT_EQ(p->currentAnimation(), "IDLE") << "a pose the set lacks leaves the idle";
+}
+
 TEST_F(PuppetTest, BlinksComeFromTheGeneratorHandedIn) {
     // Two puppets on equal generators blink at the same moments; a blink is short.
     Random a(7), b(7);

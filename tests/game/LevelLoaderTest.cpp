@@ -67,6 +67,11 @@ TEST_F(LevelLoaderTest, EachLevelStartsFromTheDefaultsAndBuildsTheObjectsOfItsDa
         << "nothing of the day before survives";
     EXPECT_TRUE(engine.env().global("animationsDesc").record()->empty());
     EXPECT_EQ(engine.env().global("levelDesc").record()->get(Key("values")).record()->get(Key("startMood")), Value(3));
+
+    // Each game scene makes a loader of its own for its level: the next one starts clean as well.
+    LevelLoader(engine).load("script/shifts/shift1_3", {}, [](std::string_view) { return false; });
+    LevelLoader(engine).load("script/shifts/shift1_4", {}, [](std::string_view) { return false; });
+    EXPECT_TRUE(engine.env().global("levelDesc").record()->get(Key("only3")).isNil());
 }
 
 TEST_F(LevelLoaderTest, ALoaderMadeAfterADayStillStartsFromTheDefaults) {
@@ -83,6 +88,39 @@ TEST_F(LevelLoaderTest, DaysAreReadFromTheLevelsName) {
     EXPECT_EQ(LevelLoader::dayOf("script/shifts/shift2_10.desc"), 10);
     EXPECT_EQ(LevelLoader::dayOf("intro"), std::nullopt);
     EXPECT_EQ(LevelLoader::dayOf("shift3_x"), std::nullopt);
+}
+
+TEST_F(LevelLoaderTest, ARoomOfAnotherYearDrawsEachSetAsItLookedThenWhereThereIsOne) {
+    engine.env().runText(R"(resourceList = { characters = {
+        NOLLA = { class = "Image", file = "nolla.svg" }, NOLLA_1970 = { class = "Image", file = "nolla_1970.svg" },
+        BRAMWEL = { class = "Image", file = "bramwel.svg" }, BIKE = { class = "Image", file = "bike.svg" } } })",
+                         "script/Resources");
+    write("script/shifts/shift1_5.desc", R"(
+        levelDesc.name = "shift1_5"
+        levelDesc.yearMark = "_1970"
+        levelDesc.characterTypes = { default = { class = "CruCharacter" }, nolla = { baseAnimation = "NOLLA" },
+            bramwel = { baseAnimation = "BRAMWEL" } }
+        levelDesc.objects = { nolla = { base = "nolla" }, bike = { class = "Object", baseAnimation = "BIKE" },
+            helper = { class = "CruCharacter", baseAnimation = "NOLLA" } })");
+    LevelLoader loader(engine);
+    auto level = loader.load("script/shifts/shift1_5", {}, [](std::string_view) { return false; });
+    auto setOf = [&](const char* name) { return level->getSpriteExt(name)->get("baseAnimation").asString(); };
+    EXPECT_EQ(setOf("nolla"), "NOLLA_1970") << "a character of the room, built from its type";
+    EXPECT_EQ(setOf("helper"), "NOLLA_1970") << "a character that names its set";
+    EXPECT_EQ(setOf("bike"), "BIKE") << "a set with no look of that year is drawn as it is";
+    Object* made = level->createCharacter(Record{{"base", "bramwel"}});
+    EXPECT_EQ(made->get("baseAnimation").asString(), "BRAMWEL") << "nobody draws a year that is not there";
+    level->getSpriteExt("helper")->set("baseAnimation", "NOLLA");
+    EXPECT_EQ(setOf("helper"), "NOLLA_1970") << "a story's change of set keeps to the year";
+    level->getSpriteExt("helper")->set("baseAnimation", "NOLLA_1970");
+    EXPECT_EQ(setOf("helper"), "NOLLA_1970") << "a set named with its year is taken as it is";
+
+    write("script/shifts/shift2_5.desc", R"(
+        levelDesc.name = "shift2_5"
+        levelDesc.characterTypes = { default = { class = "CruCharacter" }, nolla = { baseAnimation = "NOLLA" } }
+        levelDesc.objects = { nolla = { base = "nolla" } })");
+    auto later = loader.load("script/shifts/shift2_5", {}, [](std::string_view) { return false; });
+    EXPECT_EQ(later->getSpriteExt("nolla")->get("baseAnimation").asString(), "NOLLA") << "a room of now";
 }
 
 } // namespace

@@ -6,38 +6,10 @@
 #include "engine/Engine.h"
 #include "framework/Environment.h"
 #include "game/GameClasses.h"
-#include "game/screens/MenuProfile.h"
 #include "game/screens/MenuWidgets.h"
 
 namespace crumb {
 namespace {
-
-TEST(MenuProfileTest, RefusesEmptyAndTakenNamesAndKeepsTheChoiceThroughRemovals) {
-    MenuProfileInMemory profile;
-    ASSERT_FALSE(profile.addPlayer("Anna", 1));
-    ASSERT_FALSE(profile.addPlayer("  Bo ", 2));
-    struct Case {
-        const char* name;
-        const char* refusal; // nullptr: the name may be taken
-    };
-    for (const Case& c : {Case{"", "TEXT_NAME_EMPTY"},
-                          {"   ", "TEXT_NAME_EMPTY"},
-                          {"anna", "CTEXT_PLAYER_EXISTS"},
-                          {"Bo", "CTEXT_PLAYER_EXISTS"},
-                          {"Annabel", nullptr}}) {
-        auto refusal = profile.refuseName(c.name);
-        EXPECT_EQ(refusal ? refusal->text : std::string("taken"), c.refusal ? c.refusal : "taken") << c.name;
-    }
-    EXPECT_EQ(profile.playerNames(), (std::vector<std::string>{"Anna", "Bo"}));
-    EXPECT_EQ(profile.currentName(), "Bo"); // a new player plays at once, with the blanks gone
-
-    profile.removePlayer(0); // someone before the one who plays
-    EXPECT_EQ(profile.currentName(), "Bo");
-    profile.removePlayer(0); // the one who plays: nobody is left to play
-    EXPECT_EQ(profile.currentPlayer(), -1);
-    profile.removePlayer(5);
-    EXPECT_TRUE(profile.playerNames().empty());
-}
 
 TEST(TextFieldTest, CountsCharactersNotBytesAndRubsOutWholeCharacters) {
     RecordingLog log;

@@ -11,6 +11,7 @@
 #include "engine/Hooks.h"
 #include "framework/ScriptError.h"
 #include "game/level/CruLevel.h"
+#include "game/level/StoryBars.h"
 #include "game/objects/Character.h"
 #include "game/tasks/MessageTasks.h"
 
@@ -148,6 +149,32 @@ TEST_F(MessageTasksTest, TheTasksHookHearsTheAnswerFirstAndASkipAnswersNo) {
     skipped->skip();
     EXPECT_EQ(heard, std::vector<std::string>{"no DO_TUTORIAL nolla"});
     EXPECT_EQ(nolla->messages.find("DO_TUTORIAL"), nullptr);
+}
+
+TEST_F(MessageTasksTest, UnderTheStoryBarsATapOnAnAnswerAnswersAndATapBesideItDoesNot) {
+    std::vector<std::string> heard;
+    auto hook = Value(Function::make("onMessageClick", [&](Object*, Args args) {
+        heard.push_back(args[0].asString());
+        return Value(true);
+    }));
+    level->startStory();
+    auto question = say(Record{{"textId", "DO_TUTORIAL"}, {"msgType", "yesno"}, {"onMessageClick", hook}});
+    run(1000);
+    auto* bars = dynamic_cast<StoryBars*>(level->topLayer().child("storyBars"));
+    ASSERT_NE(bars, nullptr);
+    ASSERT_NE(question->balloon(), nullptr);
+    auto tapAt = [&](Point world) {
+        ASSERT_TRUE(bars->hitTest(*bars->toLocal(world))) << "the bars take every tap while they stand";
+        bars->onClick();
+    };
+    // The test has no pictures: the answers get the size of theirs.
+    Node* yes = question->balloon()->getChild("yes");
+    for (const char* answer : {"yes", "no"})
+        question->balloon()->getChild(answer)->width = question->balloon()->getChild(answer)->height = 52;
+    tapAt({question->balloon()->x - 300, question->balloon()->y});
+    EXPECT_TRUE(heard.empty()) << "beside the balloon the tap is the story's";
+    tapAt(yes->toWorld({yes->width / 2, yes->height / 2}));
+    EXPECT_EQ(heard, std::vector<std::string>{"yes"});
 }
 
 TEST_F(MessageTasksTest, SkippingAStoryTakesItsLinesAwayAndStopsAtAQuestion) {

@@ -264,6 +264,33 @@ TEST_F(TaskClassesTest, PlayAnimationTaskWaitsForTheCyclesOnlyWhenAskedAndStretc
     EXPECT_FALSE(wheel->isCyclingAnimation());
 }
 
+TEST_F(TaskClassesTest, AFrameThatATaskSetsStaysUntilAnAnimationIsPlayedAgain) {
+    auto framesSeen = [&](Millis ms) {
+        std::vector<int> seen;
+        for (Millis t = 0; t < ms; t += 50) {
+            frame(50);
+            if (std::find(seen.begin(), seen.end(), wheel->frame) == seen.end())
+                seen.push_back(wheel->frame);
+        }
+        return seen;
+    };
+    for (const char* key : {"frame", "currentFrame"}) {
+        level->tasks().addTask(
+            Record{{"class", "PlayAnimationTask"}, {"actor", "wheel"}, {"animation", "SPIN"}, {"cycles", -1}});
+        EXPECT_GT(framesSeen(600).size(), 2u) << "the picture spins";
+        // Each frame of the spin in turn, so that the one written is also the one the spin shows at that moment.
+        for (int written = 0; written < 4; ++written) {
+            level->tasks().addTask(Record{{"class", "SetTask"},
+                                          {"actor", "wheel"},
+                                          {"values", "{" + std::string(key) + "=" + std::to_string(written) + "}"}});
+            EXPECT_EQ(framesSeen(1200), std::vector<int>{written}) << key << " " << written;
+        }
+    }
+    level->tasks().addTask(
+        Record{{"class", "PlayAnimationTask"}, {"actor", "wheel"}, {"animation", "SPIN"}, {"cycles", -1}});
+    EXPECT_GT(framesSeen(600).size(), 2u) << "a new play shows its frames again";
+}
+
 TEST_F(TaskClassesTest, ASkippedAnimationEndsItsCycles) {
     auto& story = level->tasks().newAnimation("story");
     story.root().add(Record{
@@ -384,6 +411,11 @@ TEST_F(TaskClassesTest, MusicTakesTheLevelsTrackAndMoodWhenTheTaskGivesNone) {
     run(100);
     EXPECT_EQ(engine.sound().musicTrack(), "STING1");
     EXPECT_EQ(engine.sound().musicMood(), "SAD");
+    level->removeOwn("music"); // a room without a track of its own plays the game's
+    level->tasks().addTask(Record{{"class", "PlayMusicTask"}, {"mood", "ANGRY"}});
+    run(100);
+    EXPECT_EQ(engine.sound().musicTrack(), "GAME");
+    EXPECT_EQ(engine.sound().musicMood(), "ANGRY");
 }
 
 } // namespace

@@ -93,7 +93,9 @@ TEST(EventTranslatorTest, AClickLandsOnTheLayoutPointUnderItOrOnABar) {
 TEST(EventTranslatorTest, MouseGivesDownMoveUpWithTheLeftButtonOnly) {
     EventTranslator t;
     EXPECT_EQ(t.translate(mouseButton(SDL_MOUSEBUTTONDOWN, 400, 300), kWide)->pointer.phase, Phase::Down);
-    EXPECT_EQ(t.translate(mouseMotion(410, 300), kWide)->pointer.phase, Phase::Move);
+    const auto move = t.translate(mouseMotion(410, 300), kWide);
+    EXPECT_EQ(move->pointer.phase, Phase::Move);
+    EXPECT_FALSE(move->pointer.touch) << "a mouse hovers";
     EXPECT_EQ(t.translate(mouseButton(SDL_MOUSEBUTTONUP, 410, 300), kWide)->pointer.phase, Phase::Up);
     EXPECT_FALSE(t.translate(mouseButton(SDL_MOUSEBUTTONDOWN, 400, 300, SDL_BUTTON_RIGHT), kWide));
 }
@@ -105,6 +107,7 @@ TEST(EventTranslatorTest, TheFirstFingerDrivesThePointerAndMadeUpMouseEventsAreI
     EXPECT_EQ(down->pointer.phase, Phase::Down);
     EXPECT_NEAR(down->pointer.at.x, 512.4, 0.1);
     EXPECT_NEAR(down->pointer.at.y, 384, 0.1);
+    EXPECT_TRUE(down->pointer.touch) << "a finger has no hover";
 
     // SDL repeats a touch as a mouse click; the pointer must not go down twice.
     EXPECT_FALSE(t.translate(mouseButton(SDL_MOUSEBUTTONDOWN, 480, 320, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), kWide));
@@ -113,7 +116,9 @@ TEST(EventTranslatorTest, TheFirstFingerDrivesThePointerAndMadeUpMouseEventsAreI
     EXPECT_FALSE(t.translate(finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f), kWide));
     EXPECT_FALSE(t.translate(finger(SDL_FINGERUP, 8, 0.1f, 0.1f), kWide));
 
-    EXPECT_EQ(t.translate(finger(SDL_FINGERMOTION, 7, 0.6f, 0.5f), kWide)->pointer.phase, Phase::Move);
+    const auto slide = t.translate(finger(SDL_FINGERMOTION, 7, 0.6f, 0.5f), kWide);
+    EXPECT_EQ(slide->pointer.phase, Phase::Move);
+    EXPECT_TRUE(slide->pointer.touch);
     EXPECT_EQ(t.translate(finger(SDL_FINGERUP, 7, 0.6f, 0.5f), kWide)->pointer.phase, Phase::Up);
     // Once lifted, the next finger takes over.
     EXPECT_EQ(t.translate(finger(SDL_FINGERDOWN, 8, 0.2f, 0.2f), kWide)->pointer.phase, Phase::Down);

@@ -1,23 +1,11 @@
 #!/usr/bin/env bash
 # playtest play in the test room: the players serve, lose and tap about as they should, and the game is the same
-# for the same seed and taps at any frame step. MONKEY_SEEDS sets how many random players run (5 unless set).
+# for the same seed and taps at any frame step; and the farm, pantry, kitchen, farmyard, finds, memory and opening
+# days play through. Each event's day and the random players have scripts of their own.
 set -euo pipefail
 rig="$1"; data="$2"; work="$3"
 rm -rf "$work"; mkdir -p "$work"
-fail() { echo "FAIL: $*" >&2; exit 1; }
-field() { python3 -c "import json,sys; print(json.loads(sys.stdin.readline())['$1'])"; }
-
-play() { # name, then the rig's arguments; the line goes to $work/name.json
-    local name="$1"; shift
-    "$rig" play "$@" --data "$data" > "$work/$name.json" || fail "$name: $(cat "$work/$name.json")"
-}
-check() { # name, python condition over the line d
-    python3 - "$work/$1.json" "$2" <<'PY' || fail "$1: $2: $(cat "$work/$1.json")"
-import json, sys
-d = json.loads(open(sys.argv[1]).readline())
-sys.exit(0 if eval(sys.argv[2]) else 1)
-PY
-}
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 play good test --player good
 check good "d['finished'] and d['leftAngry'] == 0 and d['served'] >= 16 and d['scenes'] == ['preShift']"
@@ -46,12 +34,6 @@ play farm test_farm --player good
 check farm "d['finished'] and d['leftAngry'] == 0 and d['served'] == 12"
 play farm-slow test_farm --player slow
 check farm-slow "d['finished'] and d['served'] > 0"
-for level in test_event_fix test_event_gesture test_event_ride test_event_dance; do
-    play "$level-good" "$level" --player good
-    check "$level-good" "d['finished'] and d['event'] == 'won'"
-    play "$level-idle" "$level" --player idle
-    check "$level-idle" "d['finished'] and d['event'] == 'lost'"
-done
 # The pantry day: honey filled in time at the keg, fillings chosen on the board, milk fetched from the icebox.
 for player in good slow; do
     play "pantry-$player" test_pantry --player "$player"
@@ -65,15 +47,42 @@ for level in test_rest1 test_rest1_upgrades; do
 done
 play test_rest1-idle test_rest1 --player idle
 check test_rest1-idle "d['finished'] and d['served'] == 0 and d['leftAngry'] == 16"
+# The kitchen day: sandwiches begun on the board that cuts bread and cheese in turn, biscuits piled on their plate
+# and taken one or two at a time, and the bell that sends the helper to the icebox for milk.
+play kitchen-good test_kitchen --player good
+check kitchen-good "d['finished'] and d['leftAngry'] == 0 and d['served'] >= 16 and d['errors'] == []"
+play kitchen-slow test_kitchen --player slow
+check kitchen-slow "d['finished'] and d['served'] > 0"
+play kitchen-idle test_kitchen --player idle
+check kitchen-idle "d['finished'] and d['served'] == 0"
 # The day with what rooms hide: the good player finds the collectible, reads its dialog and closes it, and the day
 # goes on to its end.
 play finds test_finds --player good
-check finds "d['finished'] and d['errors'] == [] and d['served'] >= 5"
-for seed in $(seq 1 "${MONKEY_SEEDS:-5}"); do
-    play "monkey$seed" test --player monkey --seed "$seed"
-    play "farm-monkey$seed" test_farm --player monkey --seed "$seed"
-    play "gesture-monkey$seed" test_event_gesture --player monkey --seed "$seed"
+check finds "d['finished'] and d['errors'] == [] and d['served'] >= 5 and d['cards'] == 'solved'"
+# The card game behind the plant, run out of time and left by its button: the day goes on to its end either way.
+for way in time-out leave; do
+    play "finds-$way" test_finds --player good --cards "$way"
+    check "finds-$way" "d['finished'] and d['errors'] == [] and d['served'] >= 5 and d['cards'] == '$way'"
 done
+# The day with a memory: a tap on the camera captures it; no tap, or a skip, misses it; the day plays on either way.
+play memory-good test_memory --player good
+check memory-good "d['finished'] and d['memories'] == {'captured': [2], 'missed': []} and d['errors'] == []"
+for way in "idle --player idle" "skipped --player good --skip-story"; do
+    set -- $way
+    play "memory-$1" test_memory "${@:2}"
+    check "memory-$1" "d['finished'] and d['memories'] == {'captured': [], 'missed': [2]} and d['errors'] == []"
+done
+"$rig" album test_memory --data "$data" > "$work/album.json" || fail "album: $(cat "$work/album.json")"
+check album "d['captured'] == [2] and d['afterNext'] == 2 and d['afterPrev'] == 1 and d['replayed'] == 2"
+# The opening: a story level that ends when its story sends the campaign on.
+play intro intro --player good
+check intro "d['finished'] and d['scenes'] == ['preShift'] and len(d['lines']) == 7 and d['errors'] == []"
+# The first day's offer to show the ropes: taken, the tour is followed arrow by arrow to its last word and the
+# shift starts after it; declined, the shift starts at once.
+play tour-yes shift1_1 --player good --tutorial yes
+check tour-yes "'TUTORIAL_12' in d['lines'] and d['scenes'][:2] == ['preShift', 'startShift'] and d['event'] == 'won'"
+play tour-no shift1_1 --player good --tutorial no
+check tour-no "not any(l.startswith('TUTORIAL') for l in d['lines']) and d['scenes'][:2] == ['preShift', 'startShift']"
 "$rig" dump test --data "$data" > "$work/dump.json" || fail "dump test"
 python3 -c "import json,sys; d=json.load(open(sys.argv[1])); sys.exit(d['levelDesc']['name'] != 'test')" "$work/dump.json" || fail "dump test: no level"
 echo "play: the test room plays as it should"

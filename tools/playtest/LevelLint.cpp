@@ -52,6 +52,18 @@ std::vector<std::string> levelFiles(Engine& engine) {
     return files;
 }
 
+/// The names under which a scene's tasks may name one of its actors: the string itself and, for a descriptor, the
+/// name of the character it makes (its `name`, else its `base`), which exists only once the scene has begun.
+std::vector<std::string> actorNames(Engine& engine, const std::string& actor) {
+    std::vector<std::string> names{actor};
+    if (const Value parsed = engine.env().tryParse(actor); const Record* desc = parsed.record()) {
+        const Value named = desc->has(Key("name")) ? desc->get(Key("name")) : desc->get(Key("base"));
+        if (named.isString())
+            names.push_back(named.asString());
+    }
+    return names;
+}
+
 void lintScenes(Engine& engine, CruLevel& level, const std::string& where, const LintFault& fault) {
     const Record* scenes = engine.env().global("animationsDesc").record();
     if (!scenes)
@@ -65,7 +77,8 @@ void lintScenes(Engine& engine, CruLevel& level, const std::string& where, const
         if (const Record* list = entry->get(Key("actors")).record())
             for (const auto& [k, a] : *list)
                 if (a.isString())
-                    actors.insert(a.asString());
+                    for (std::string& named : actorNames(engine, a.asString()))
+                        actors.insert(std::move(named));
         const Record* tasks = entry->get(Key("list")).record();
         if (!tasks)
             continue;
@@ -86,7 +99,8 @@ void lintScenes(Engine& engine, CruLevel& level, const std::string& where, const
                 !engine.texts().getString(task->get(Key("textId")).asString()))
                 fault("text", scene, "no text " + task->get(Key("textId")).asString());
             for (const char* key : {"sound", "loopSound"})
-                if (task->get(Key(key)).isString() && !engine.resources().has(task->get(Key(key)).asString()))
+                if (const Value sound = task->get(Key(key));
+                    sound.isString() && !sound.asString().empty() && !engine.resources().has(sound.asString()))
                     fault("sound", scene, "no sound " + task->get(Key(key)).asString());
         }
     }

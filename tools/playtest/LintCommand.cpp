@@ -7,6 +7,7 @@
 #include "DumpJson.h"
 #include "HeadlessGame.h"
 #include "LevelLint.h"
+#include "SceneLines.h"
 #include "engine/FontResource.h"
 #include "engine/Languages.h"
 #include "engine/Placeholders.h"
@@ -129,8 +130,11 @@ int lint(const RigOptions& options) {
             Linter linter(headless, one.language);
             linter.resources();
             linter.texts();
-            lintLevels(headless.engine(), [&](const std::string& kind, const std::string& where,
-                                              const std::string& what) { linter.fault(kind, where, what); });
+            const LintFault fault = [&](const std::string& kind, const std::string& where, const std::string& what) {
+                linter.fault(kind, where, what);
+            };
+            lintLevels(headless.engine(), fault);
+            lintSceneLines(headless.engine(), one, fault);
             for (const std::string& error : startErrors)
                 linter.fault("error", "start-up", error);
             faults += linter.faults();

@@ -1,14 +1,17 @@
 #include "Players.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <map>
 #include <set>
 
 #include "Appliances.h"
+#include "EventPlay.h"
 #include "EventTaps.h"
 #include "GestureHand.h"
 #include "RoomView.h"
+#include "TutorialPlay.h"
 #include "engine/Button.h"
 #include "engine/Dialog.h"
 #include "engine/Scene.h"
@@ -19,6 +22,7 @@
 #include "game/hints/HintBubble.h"
 #include "game/level/CruLevel.h"
 #include "game/level/StoryBars.h"
+#include "game/memories/Memory.h"
 #include "game/objects/IngredientButton.h"
 #include "game/objects/Mouse.h"
 #include "game/objects/QuillmereObject.h"
@@ -28,6 +32,8 @@
 namespace crumb::playtest {
 
 void Hands::tap(Point at) {
+    // The pointer comes over the point before it presses, as a mouse does: what it is over lights up.
+    game_.pointer({PointerEvent::Phase::Move, at, true});
     game_.pointer({PointerEvent::Phase::Down, at, true});
     game_.pointer({PointerEvent::Phase::Up, at, true});
     ++taps_;
@@ -66,10 +72,21 @@ bool Hands::tap(const RoomView& view, Node& target) {
 
 namespace {
 
-/// Taps to get through a story: on every balloon, or the skip button at once.
+/// The camera of a memory moment while it waits for its photo, or nullptr.
+Node* waitingCamera(const RoomView& view) {
+    for (const auto& child : view.scene().children())
+        if (auto* memory = dynamic_cast<Memory*>(child.get()); memory && !memory->isRemoved())
+            if (Node* camera = memory->camera(); camera && camera->visible && camera->clickable)
+                return camera;
+    return nullptr;
+}
+
+/// Taps to get through a story: on every balloon, or the skip button at once. A memory's camera gets a tap
+/// from a player who takes photos; one who does not lets the moment pass untouched.
 class StoryReader {
 public:
-    explicit StoryReader(bool skip) : skip_(skip) {}
+    explicit StoryReader(bool skip, bool takesPhotos = true, bool takesTour = true)
+        : skip_(skip), takesPhotos_(takesPhotos), tour_(takesTour) {}
     /// True while a story holds the screen (and the player reads or skips it).
     bool step(Millis now, RoomView& view, Hands& hands) {
         CruLevel& level = view.level();
@@ -77,9 +94,23 @@ public:
             return false;
         if (now < next_)
             return true;
+        if (Node* camera = waitingCamera(view); camera && !skip_) {
+            next_ = now + 700; // a moment to see it before the finger goes
+            if (takesPhotos_ && sawCamera_)
+                hands.tap(view, *camera);
+            sawCamera_ = true;
+            return true;
+        }
+        sawCamera_ = false;
         next_ = now + (skip_ ? 600 : 1500);
+        // A question holds the story until it is answered, skip or no skip.
+        if (tour_.answer(view, hands))
+            return true;
         auto* bars = dynamic_cast<StoryBars*>(level.topLayer().getChild("storyBars"));
-        if (skip_ && bars)
+        // Every other look the skipping player taps the screen instead: a line that no story holds (a tour's)
+        // goes on only by a tap.
+        skipNext_ = !skipNext_;
+        if (skip_ && bars && skipNext_)
             if (Node* button = bars->getChild("SKIP"); button && hands.tap(view, *button))
                 return true;
         hands.tap({512, 384});
@@ -88,6 +119,10 @@ public:
 
 private:
     bool skip_;
+    bool takesPhotos_;
+    TutorialPlay tour_;
+    bool sawCamera_ = false;
+    bool skipNext_ = false;
     Millis next_ = 0;
 };
 
@@ -179,7 +214,8 @@ public:
         std::size_t queued; ///< most works the heroine may have waiting
         bool oneOrderAtATime;
     };
-    Server(Pace pace, bool skipStory) : pace_(pace), story_(skipStory) {}
+    Server(Pace pace, EventPlay::Pace eventPace, CardPlay cards, bool skipStory, bool takesTour)
+        : pace_(pace), story_(skipStory, true, takesTour), tour_(takesTour), events_(eventPace), cards_(cards) {}
 
     void step(Millis now, RoomView& view, Hands& hands) override {
         now_ = now;
@@ -190,7 +226,7 @@ public:
         if (now < nextLook_)
             return;
         nextLook_ = now + kLookEvery;
-        if (story_.step(now, view, hands) || dialogs_.step(now, view, hands))
+        if (story_.step(now, view, hands) || cards_.step(now, view, hands) || dialogs_.step(now, view, hands))
             return;
         eventTaps_.watch(view);
         // A work that waits for its moment gets its tap then, whatever else the player was about to do.
@@ -208,7 +244,11 @@ private:
         Character* hero = level.hero();
         if (!hero || roomHeldByWork(view))
             return false;
-        if (takeFind(view, hands) || dismissHint(view, hands) || eventTaps_.act(view, hands))
+        // On a guided tour only what the arrow points at takes a tap.
+        if (tour_.follow(view, hands))
+            return true;
+        if (takeFind(view, hands) || dismissHint(view, hands) || eventTaps_.act(view, hands) ||
+            cards_.open(view, hands))
             return true;
         // The second tap of a seating: the table, once nobody walks in front of it.
         if (auto* table = dynamic_cast<Station*>(then_.get())) {
@@ -270,16 +310,43 @@ private:
         Event* e = view.level().event();
         if (!e || !e->started || e->completed)
             return false;
+        // A hiding place (not drawn) is searched once, the nearest first; everything else is the event's own play.
+        LevelObject* hidingPlace = nullptr;
         for (EventItem& it : e->items())
-            if (LevelObject* o = it.obj();
-                o && it.shown && !it.done && o->visible && o->clickable && o->pendingWork == 0 && view.tapPoint(*o))
-                return hands.tap(view, *o);
-        return false;
+            if (LevelObject* o = it.obj(); o && it.shown && !it.done && o->visible && o->clickable &&
+                                           o->pendingWork == 0 && !o->doRender && view.tapPoint(*o))
+                if (!searched_.contains(o) && nearer(view, o, hidingPlace))
+                    hidingPlace = o;
+        if (hidingPlace)
+            return search(view, hands, *hidingPlace);
+        return events_.act(view, hands);
+    }
+
+    /// A hiding place (something of the event that is not drawn) is searched once, the nearest first: the player
+    /// remembers where the heroine has looked, once a tap has really sent her there.
+    bool search(RoomView& view, Hands& hands, LevelObject& place) {
+        if (!hands.tap(view, place))
+            return false;
+        if (place.pendingWork > 0)
+            searched_.insert(&place);
+        return true;
+    }
+    static bool nearer(const RoomView& view, const LevelObject* o, const LevelObject* than) {
+        const Character* hero = view.level().hero();
+        if (!than || !hero)
+            return !than;
+        const auto distance = [&](const LevelObject* p) {
+            const Point at = p->workPosition();
+            return std::hypot(at.x - hero->x, at.y - hero->y);
+        };
+        return distance(o) < distance(than);
     }
 
     std::vector<std::string> wantedProducts(const RoomView& view) const {
         std::vector<std::string> products;
         for (const auto& [group, product] : wanted(view, pace_.oneOrderAtATime))
+            products.push_back(product);
+        for (const std::string& product : events_.wanted(view))
             products.push_back(product);
         return products;
     }
@@ -390,7 +457,7 @@ private:
                     if (!line.delivered)
                         ++want[line.product];
         for (std::size_t i = 0; i < tray.items().size(); ++i)
-            if (want[tray.items()[i].product]-- <= 0) {
+            if (want[tray.items()[i].product]-- <= 0 && !events_.keeps(view, tray.items()[i].product)) {
                 if (Node* trayView = view.scene().getChild("tray")) {
                     const Point at = trayView->toWorld({14 + 30 + static_cast<double>(i) * 72, trayView->height / 2});
                     hands.tap(at);
@@ -406,11 +473,15 @@ private:
     GestureHand gestures_;
     Pace pace_;
     StoryReader story_;
+    TutorialPlay tour_;
     DialogReader dialogs_;
     EventTaps eventTaps_;
+    EventPlay events_;
+    CardPlay cards_;
     std::deque<Ref<IngredientButton>> plan_;
     Millis next_ = 400;
     Ref<Node> then_;
+    std::set<const Node*> searched_;
     int thenTries_ = 0;
     static constexpr int kThenTries = 8;
 };
@@ -418,6 +489,7 @@ private:
 /// Taps only to get past stories.
 class IdlePlayer : public Player {
 public:
+    explicit IdlePlayer(bool takesTour) : story_(false, false, takesTour) {}
     void step(Millis now, RoomView& view, Hands& hands) override {
         if (story_.step(now, view, hands) || dialogs_.step(now, view, hands) || now < next_)
             return;
@@ -426,7 +498,7 @@ public:
     }
 
 private:
-    StoryReader story_{false};
+    StoryReader story_;
     DialogReader dialogs_;
     Millis next_ = 0;
 };
@@ -468,13 +540,16 @@ private:
 
 } // namespace
 
-std::unique_ptr<Player> Player::make(const std::string& kind, std::uint64_t seed, bool skipStory) {
+std::unique_ptr<Player> Player::make(const std::string& kind, std::uint64_t seed, bool skipStory, CardPlay::Way cards,
+                                     std::optional<bool> takesTour) {
     if (kind == "good")
-        return std::make_unique<Server>(Server::Pace{400, 3, false}, skipStory);
+        return std::make_unique<Server>(Server::Pace{400, 3, false}, EventPlay::Pace{0.5}, CardPlay(cards, 300),
+                                        skipStory, takesTour.value_or(true));
     if (kind == "slow")
-        return std::make_unique<Server>(Server::Pace{1000, 1, true}, skipStory);
+        return std::make_unique<Server>(Server::Pace{1000, 1, true}, EventPlay::Pace{0.3}, CardPlay(cards, 900),
+                                        skipStory, takesTour.value_or(true));
     if (kind == "idle")
-        return std::make_unique<IdlePlayer>();
+        return std::make_unique<IdlePlayer>(takesTour.value_or(false));
     if (kind == "monkey")
         return std::make_unique<Monkey>(seed);
     return nullptr;

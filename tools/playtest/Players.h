@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CardPlay.h"
 #include "engine/Millis.h"
 #include "framework/Point.h"
 #include "framework/Random.h"
@@ -47,8 +48,12 @@ public:
     /// Once a frame, with the game time.
     virtual void step(Millis now, RoomView& view, Hands& hands) = 0;
 
-    /// "good", "slow", "idle" or "monkey"; nullptr for another name.
-    static std::unique_ptr<Player> make(const std::string& kind, std::uint64_t seed, bool skipStory);
+    /// "good", "slow", "idle" or "monkey"; nullptr for another name. The serving players meet the card game in
+    /// the `cards` way. Offered a guided tour, they take it or not as `takesTour` says; unless told, those who
+    /// serve take it and the idle player declines.
+    static std::unique_ptr<Player> make(const std::string& kind, std::uint64_t seed, bool skipStory,
+                                        CardPlay::Way cards = CardPlay::Way::Solve,
+                                        std::optional<bool> takesTour = std::nullopt);
 };
 
 } // namespace crumb::playtest

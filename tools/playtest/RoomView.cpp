@@ -7,6 +7,7 @@
 #include "game/level/CruLevel.h"
 #include "game/objects/Changer.h"
 #include "game/objects/Cooker.h"
+#include "game/objects/Dispenser.h"
 #include "game/objects/IngredientButton.h"
 #include "game/tray/ProductId.h"
 
@@ -69,10 +70,14 @@ std::vector<RoomView::Source> RoomView::sources() const {
             // A changer gives whichever of its stages is tapped.
             if (dynamic_cast<Changer*>(b)) {
                 for (std::string& stage : b->listPossibleIngredients())
-                    out.push_back(Source{b, std::move(stage), {}});
+                    out.push_back(Source{b, std::move(stage), {}, {}});
                 continue;
             }
-            Source s{b, b->getIngredientNameForLogic(), {}};
+            Source s{b, b->getIngredientNameForLogic(), {}, {}};
+            if (auto* d = dynamic_cast<Dispenser*>(b))
+                for (std::size_t i = 0, count = d->ingredients.size(); i < count; ++i)
+                    s.turns.push_back(
+                        d->ingredients[(static_cast<std::size_t>(d->currentIngredientIdx) - 1 + i) % count]);
             if (Object* cooker = b->notifyObject.get(); cooker && cooker->get("productAppend").isString())
                 s.cooks = s.gives + "." + cooker->get("productAppend").asString();
             out.push_back(std::move(s));
@@ -150,10 +155,11 @@ std::vector<IngredientButton*> RoomView::plan(const std::vector<std::string>& pr
             for (const Source& s : sources()) {
                 const bool ready = s.button->state() == ButtonState::Available &&
                                    (!s.button->usesStock || s.button->stock > used[s.button]) && s.cooks.empty();
-                if (ready && s.gives.starts_with("#") && startsProduct(s.gives, rest) && s.gives.size() > length &&
+                const std::string& gives = s.givesAt(used[s.button]);
+                if (ready && gives.starts_with("#") && startsProduct(gives, rest) && gives.size() > length &&
                     !(s.button->deactivateOnWorkFinish && used[s.button] > 0)) {
                     best = s.button;
-                    length = s.gives.size();
+                    length = gives.size();
                 }
             }
             // The first tap of a new item must not land on the item before it.

@@ -30,6 +30,11 @@ public:
         IngredientButton* button;
         std::string gives;
         std::string cooks; ///< empty unless a cooker turns it into this
+        /// What it gives tap after tap, from now on, when that changes with each tap (a dispenser's round).
+        std::vector<std::string> turns;
+        const std::string& givesAt(int taps) const {
+            return turns.empty() ? gives : turns[static_cast<std::size_t>(taps) % turns.size()];
+        }
     };
     std::vector<Source> sources() const;
 

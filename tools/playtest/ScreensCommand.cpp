@@ -5,94 +5,18 @@
 
 #include "DumpJson.h"
 #include "HeadlessGame.h"
-#include "MenuHands.h"
+#include "MenuWalk.h"
 #include "Players.h"
 #include "engine/Dialog.h"
 #include "engine/Scene.h"
 #include "game/level/CruLevel.h"
 #include "game/screens/GameScene.h"
-#include "game/screens/MenuProfile.h"
 
 namespace crumb::playtest {
 
 namespace {
 
-constexpr Millis kStep = 16;
-
-class Walk {
-public:
-    Walk(HeadlessGame& game, std::filesystem::path out)
-        : game_(game), hands_(game.game()), menu_(game.engine(), hands_), out_(std::move(out)) {}
-
-    void run(Millis ms) {
-        for (Millis t = 0; t < ms; t += kStep)
-            game_.game().frame(kStep);
-    }
-    /// Runs until the scene of that name shows with no transition over it.
-    void reach(const std::string& scene, Millis most = 20000) {
-        for (Millis t = 0; t < most; t += kStep) {
-            auto& scenes = game_.engine().scenes();
-            if (scenes.currentName() == scene && !scenes.inTransition())
-                return;
-            game_.game().frame(kStep);
-        }
-        fail("never reached the scene " + scene);
-    }
-    void tap(const std::string& name, Millis after = 400) {
-        if (!menu_.tap(name))
-            fail("could not tap " + name + " on " + where());
-        run(after);
-    }
-    void type(const std::string& word) {
-        if (!menu_.typeOnScreen(word))
-            fail("could not type " + word);
-        run(300);
-    }
-    void key(KeyEvent event, Millis after = 400) {
-        game_.game().key(event);
-        run(after);
-    }
-    void expectDialog(const std::string& name) {
-        Scene* scene = game_.engine().scenes().current();
-        Dialog* top = scene ? scene->topDialog() : nullptr;
-        if (!top || top->dialogName != name)
-            fail("expected the dialog " + name + " on " + where());
-    }
-    void shot(const std::string& name) {
-        game_.game().render();
-        std::filesystem::create_directories(out_);
-        const auto file = out_ / (std::to_string(++shots_) + "-" + name + ".png");
-        game_.rasterizer().writePng(game_.canvas().readPixels(), file);
-        nlohmann::ordered_json line;
-        line["screen"] = name;
-        line["scene"] = game_.engine().scenes().currentName();
-        line["file"] = file.string();
-        std::cout << dumpLine(line) << std::endl;
-    }
-    void hover(const std::string& name, Millis ms) {
-        if (Node* node = menu_.find(name))
-            hands_.moveTo(node->toWorld({node->width / 2, node->height / 2}));
-        run(ms);
-    }
-    void fail(const std::string& what) { failures_.push_back(what); }
-    std::string where() const {
-        Scene* scene = game_.engine().scenes().current();
-        Dialog* top = scene ? scene->topDialog() : nullptr;
-        return game_.engine().scenes().currentName() + (top ? "/" + top->dialogName : "");
-    }
-    Hands& hands() { return hands_; }
-    MenuHands& menu() { return menu_; }
-    const std::vector<std::string>& failures() const { return failures_; }
-    int shots() const { return shots_; }
-
-private:
-    HeadlessGame& game_;
-    Hands hands_;
-    MenuHands menu_;
-    std::filesystem::path out_;
-    std::vector<std::string> failures_;
-    int shots_ = 0;
-};
+using Walk = MenuWalk;
 
 void throughPlayers(Walk& w) {
     w.expectDialog("name_entry");
@@ -195,7 +119,13 @@ void throughHelpAndExtras(Walk& w) {
 
 void throughDay(Walk& w) {
     w.tap("BUTTON_PLAY", 100);
-    w.reach("game");
+    // The campaign opens with its story, skipped here; the farmyard's first day follows.
+    if (GameScene* story = w.reachLevel()) {
+        w.run(1500);
+        w.shot("opening_story");
+        w.playThrough(*story, "good");
+    }
+    w.reachLevel();
     w.run(3000);
     w.shot("day");
     w.tap("BUTTON_INGAME_MENU");

@@ -2,9 +2,11 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "AlbumCommand.h"
 #include "BenchCommand.h"
 #include "DumpCommand.h"
 #include "FormatCommand.h"
+#include "KillTestCommand.h"
 #include "LintCommand.h"
 #include "PlayCommand.h"
 #include "RigOptions.h"
@@ -40,6 +42,11 @@ int main(int argc, char** argv) {
     std::string benchLevel;
     CLI::App* benchCommand = addBenchCommand(app, options, benchLevel);
 
+    AlbumRequest albumRequest;
+    CLI::App* albumCommand = addAlbumCommand(app, options, albumRequest);
+    KillTestRequest killRequest;
+    CLI::App* killCommand = addKillTestCommand(app, killRequest);
+
     SheetRequest sheetRequest;
     CLI::App* sheet = addSheetCommand(app, options, sheetRequest);
 
@@ -57,8 +64,12 @@ int main(int argc, char** argv) {
         return screens(options, screensOut);
     if (*benchCommand)
         return bench(options, benchLevel);
+    if (*killCommand)
+        return killTest(killRequest);
     if (*playCommand)
         return play(options, playRequest);
+    if (*albumCommand)
+        return showAlbum(options, albumRequest);
     if (*sheet)
         return drawSheet(options, sheetRequest);
     if (*lintCommand)

@@ -108,6 +108,14 @@ EventItem* Event::item(const RecordPtr& record) {
 
 // Set-up.
 
+std::string Event::upgradeSuffix() const {
+    // The bar's icon shows the upgraded object once the player has bought it here.
+    const Value object = get("eventBarIconObject");
+    CruLevel* l = level();
+    const bool bought = object.isString() && l && l->hasUpgrade && l->hasUpgrade(object.asString());
+    return bought ? "_UPGRADED" : "";
+}
+
 void Event::onInitialized() {
     CruLevel* l = level();
     bar_.startValue = 0;
@@ -119,12 +127,14 @@ void Event::onInitialized() {
         bar_.description = get("eventBarText").asString();
     else if (engine().texts().getString(dayText))
         bar_.description = dayText;
+    const std::string upgraded = upgradeSuffix();
     const std::string section = l ? l->get("iconSection").asString() : std::string();
-    const std::string dayIcon = "EVENT_ICON" + std::to_string(shift) + ":" + section;
+    const std::string dayIcon = "EVENT_ICON" + std::to_string(shift) + upgraded + ":" + section;
     if (get("eventBarImage").isString())
         bar_.icon = get("eventBarImage").asString();
     else if (get("baseAnimation").isString())
-        bar_.icon = get("baseAnimation").asString() + "_BAR";
+        bar_.icon = get("baseAnimation").asString() + "_BAR" +
+                    (get("defaultSection").isString() ? upgraded + ":" + get("defaultSection").asString() : "");
     else if (engine().resources().has(dayIcon))
         bar_.icon = dayIcon;
     resolveItems();

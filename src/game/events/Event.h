@@ -40,6 +40,7 @@ struct EventItem {
     Saved saved;
     Ref<ProgressBar> bar;
     std::shared_ptr<AnimationHandle> blink;
+    std::shared_ptr<AnimationHandle> fadeIn; ///< the object's fade as it is shown
 
     LevelObject* obj() const { return object.get(); }
     /// A key of the item, else of its object.
@@ -122,6 +123,10 @@ public:
     /// The story that the last outcome or settling started, or nullptr.
     TaskTree* lastStory() const { return lastStory_; }
     CruLevel* level() const;
+    /// "_UPGRADED" when the player has bought the upgrade that `eventBarIconObject` names, else "".
+    std::string upgradeSuffix() const;
+    /// Whether the event runs now: started and not yet won or lost.
+    bool running() const { return started && !completed; }
 
     // Settings.
     bool autoStart = false;

@@ -100,7 +100,7 @@ void Event::showItem(RecordPtr record) {
         o.alpha = 0;
     }
     if (o.alpha < 1)
-        animate(o, {Step::fade(1, showFadeInDuration)});
+        it->fadeIn = animate(o, {Step::fade(1, showFadeInDuration)});
     objectHook(o, "onEventShow");
 }
 
@@ -117,6 +117,10 @@ void Event::hideItem(RecordPtr record) {
         return;
     it->hidden = true;
     o->clickable = false;
+    // A thing found as it fades in goes all the same: its fade-in stops, so that it does not come back.
+    if (it->fadeIn)
+        it->fadeIn->cancel();
+    it->fadeIn.reset();
     if (Node* swap = it->swap.get()) {
         o->visible = false;
         swap->visible = true;

@@ -10,6 +10,8 @@
 #include "game/events/KeepItUpEvent.h"
 #include "game/events/LearnToRideEvent.h"
 #include "game/events/OrderEvents.h"
+#include "game/events/SearchSpotsEvent.h"
+#include "game/events/WhereIsMyEvent.h"
 #include "game/objects/Object.h"
 
 namespace crumb {
@@ -25,11 +27,15 @@ void bindEventClasses(Classes& classes) {
     SpecialTreatEvent::bind(classes);
     LearnToRideEvent::bind(classes);
     LearnToRideObject::bind(classes);
+    SearchSpotsEvent::bind(classes);
+    WhereIsMyEvent::bind(classes);
     // Room objects that events take as items: they act as any object until an event hands them over.
     classes.derive<LevelObject>("EventObject", "Object");
     classes.derive<LevelObject>("FixableObject", "EventObject");
     classes.derive<LevelObject>("HiddenObject", "Object");
     classes.derive<LevelObject>("PopupObject", "Object");
+    classes.derive<LevelObject>("SearchSpotsObject", "EventObject");
+    WhereIsMyObject::bind(classes);
 }
 
 void registerEventModules(Engine& engine) {

@@ -10,6 +10,15 @@ void playObjectWork(Character& worker, LevelObject& object, int cycles, double f
                          back ? SpriteExt::WhenFinished::Default : SpriteExt::WhenFinished::Stay);
 }
 
+void defaultWorkSettings(LevelObject& object, double workDuration) {
+    const std::pair<const char*, Value> defaults[] = {{"workAnimation", "WORK"},       {"workCycles", -1},
+                                                      {"workWhenFinished", "default"}, {"workFrameTime", 150},
+                                                      {"workDirection", "up"},         {"workDuration", workDuration}};
+    for (const auto& [key, fallback] : defaults)
+        if (object.get(key).isNil())
+            object.set(key, fallback);
+}
+
 void startObjectWork(LevelObject& object, Task& work) {
     auto* worker = dynamic_cast<Character*>(work.actor());
     const double ms = object.getWorkDurationWith(worker);

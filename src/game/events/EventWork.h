@@ -40,6 +40,10 @@ Value withWork(Args args, F&& body) {
 /// time, and shows its default animation after it unless `workWhenFinished` says otherwise.
 void playObjectWork(Character& worker, LevelObject& object, int cycles, double frameTime);
 
+/// The work settings that the object lacks take their defaults: "WORK" played until stopped at 150 ms a frame,
+/// then the default animation, facing up, for that many ms.
+void defaultWorkSettings(LevelObject& object, double workDuration);
+
 /// An event item's work begins: it lasts the object's work time for the worker, who faces the object's
 /// `workDirection` (when it has one) and plays its work animation.
 void startObjectWork(LevelObject& object, Task& work);

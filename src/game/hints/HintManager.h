@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -23,8 +24,9 @@ public:
     HintManager(const HintManager&) = delete;
     HintManager& operator=(const HintManager&) = delete;
 
-    /// The never-show marks, kept for the level until the player's profile keeps them.
-    HintProfile& profile() { return marks_; }
+    /// The never-show marks: the player's profile's, else the level's own.
+    HintProfile& profile() { return lent_ ? *lent_ : marks_; }
+    void useProfile(std::shared_ptr<HintProfile> profile) { lent_ = std::move(profile); }
 
     /// Opens a bubble on the level's top layer; nullptr when the hint may not show or shows already.
     HintBubble* openHint(HintRequest request);
@@ -53,6 +55,7 @@ private:
 
     CruLevel& level_;
     NeverShowMarks marks_;
+    std::shared_ptr<HintProfile> lent_;
     std::vector<Ref<HintBubble>> bubbles_;
     std::vector<Ref<HintArrow>> arrows_;
 };

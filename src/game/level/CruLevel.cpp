@@ -93,6 +93,7 @@ void CruLevel::init(const Record& desc) {
     room_ = Room::from(desc.get(Key("room")).record());
     if (const int restaurant = roomAndShift().first; restaurant >= 1 && restaurant <= 5)
         finds_.setRoom(restaurant);
+    memories_ = memoriesForDay(engine().env(), roomAndShift());
     mergeProducts();
     if (!get("placeChances").isRecord())
         set("placeChances", Record::make({{"table", 50}, {"counter", 50}}));
@@ -209,6 +210,15 @@ void CruLevel::setDifficulty(Difficulty difficulty) {
     tuning_ = TuningValues(std::make_shared<Record>(fields()), difficulty);
 }
 
+void CruLevel::usePlayer(const LevelProfile& player) {
+    setDifficulty(player.difficulty);
+    lentFinds_ = player.finds;
+    if (player.hints)
+        hintManager_.useProfile(player.hints);
+    trophies = player.trophies;
+    hasUpgrade = player.hasUpgrade;
+}
+
 Node* CruLevel::getSpriteExt(std::string_view objectName) const {
     if (objectName.empty())
         return nullptr;
@@ -248,7 +258,24 @@ Object* CruLevel::createCharacter(const Record& desc) {
         merged->set(Key("class"), "CruCharacter");
     if (!merged->get(Key("name")).isString())
         merged->set(Key("name"), desc.get(Key("base")));
-    return gameLayer().newChild(*merged).get();
+    Node* made = gameLayer().newChild(*merged).get();
+    settleLook(made);
+    return made;
+}
+
+void CruLevel::settleLook(Node* node) const {
+    // A sprite looks its set up as it is built, before it is in the room; once in it, the room's own section and
+    // its year come first.
+    if (auto* sprite = dynamic_cast<SpriteExt*>(node))
+        sprite->settleInRoom();
+}
+
+std::string CruLevel::yearMarked(const std::string& set) const {
+    const std::string mark = get("yearMark").asString();
+    if (mark.empty() || set.empty() || set.ends_with(mark) || !hasEngine())
+        return set;
+    const std::string marked = set + mark;
+    return engine().resources().has(marked) ? marked : set;
 }
 
 namespace {
@@ -329,7 +356,11 @@ void CruLevel::handleTrigger(std::string trigger, RecordPtr meta) {
         call(hooks::spawnCustomerGroup, meta, meta->get(Key("playSound")));
     } else if (trigger == "startShift")
         shiftStart();
-    else if (trigger == "finishShift")
+    else if (trigger == "nextLevel" || trigger == "finishGame") {
+        // A story level is over when its story says so: the campaign goes on, or the game ends.
+        endedBy_ = trigger;
+        finished_ = true;
+    } else if (trigger == "finishShift")
         shiftFinish();
     else if (trigger == "object" && meta && meta->get(Key("name")).isString()) {
         Node* target = getSpriteExt(meta->get(Key("name")).asString());

@@ -14,6 +14,7 @@
 #include "game/level/Effects.h"
 #include "game/level/FindsProfile.h"
 #include "game/level/FloorPlan.h"
+#include "game/level/LevelProfile.h"
 #include "game/level/PathFinder.h"
 #include "game/level/PathSettings.h"
 #include "game/level/Room.h"
@@ -23,6 +24,7 @@
 #include "game/level/ShiftClock.h"
 #include "game/level/Timeline.h"
 #include "game/level/TuningValues.h"
+#include "game/memories/MemoryProfile.h"
 #include "game/tasks/TaskSystem.h"
 #include "game/tray/ProductCatalogue.h"
 #include "game/tray/Tray.h"
@@ -35,16 +37,6 @@ class IngredientButton;
 class StoryBars;
 class CustomerGroup;
 class Customer;
-
-/// What the objects need of the trophy manager and the player's statistics.
-struct TrophyServices {
-    std::function<void(int goal)> checkTrophyGoalReached;
-    std::function<void(bool threeGroups)> setComboTrophy;
-    /// One more product grown in the room, for the player's statistics.
-    std::function<void()> incGrowProducts;
-    /// A tap was filled without spilling.
-    std::function<void()> incTimesNotSpilled;
-};
 
 /// The running level: a restaurant shift or a story level, built from the level description. It owns the room's
 /// layers, the timeline, the task scheduler and the tuning values; the shift's score is kept here. Every key of
@@ -65,6 +57,9 @@ public:
     TaskSystem& tasks() { return *tasks_; }
     const TuningValues& tuning() const { return tuning_; }
     void setDifficulty(Difficulty difficulty);
+    /// The player's difficulty, finds, hint marks and trophies, in place of the level's own; before the room's
+    /// objects are built, since they look at the finds as they start.
+    void usePlayer(const LevelProfile& player);
 
     /// The room's floor, on which walkers go round furniture.
     FloorPlan& floorPlan() { return floorPlan_; }
@@ -90,6 +85,8 @@ public:
     bool shiftStarted() const { return shift_.started(); }
     /// The shift has ended and its closing story, if any, has played: the level is over.
     bool finished() const { return finished_; }
+    /// What ended a story level: "nextLevel" (on to the next level of the campaign) or "finishGame"; "" otherwise.
+    const std::string& endedBy() const { return endedBy_; }
     const ShiftClock& shift() const { return shift_; }
     /// Starts the level: its "preShift" story, after which the shift starts unless it waits for "startShift".
     void begin();
@@ -186,6 +183,11 @@ public:
     /// A character of a type (`base`), built from a full copy of the default type with its type and the
     /// descriptor merged in, and added to the room under the descriptor's `name`, else its `base`.
     Object* createCharacter(const Record& desc) override;
+    /// The animation set drawn for a name in this room: the name with the room's `yearMark` ("NOLLA_1970"
+    /// for "NOLLA") where such a set exists, else the name itself.
+    std::string yearMarked(const std::string& set) const;
+    /// Looks a sprite's set up again now that it is in the room (see SpriteExt::setBaseAnimation).
+    void settleLook(Node* node) const;
     /// A story starts: the music takes its start mood. It ends: the music takes its end mood, or the one from
     /// before, and the emotions it asks for are cleared.
     void onTreeStarted(TaskTree& tree) override;
@@ -200,8 +202,17 @@ public:
     HintServices hints;
     TrophyServices trophies;
     HintManager& hintManager() { return hintManager_; }
-    /// The finds that the player has made, kept for the level until the player's profile keeps them.
-    FindsProfile& finds() { return finds_; }
+    /// The finds that the player has made: the profile's, else the level's own.
+    FindsProfile& finds() { return lentFinds_ ? *lentFinds_ : finds_; }
+    /// Whether the player has bought that upgrade of this restaurant; nothing known: none bought.
+    std::function<bool(std::string_view upgrade)> hasUpgrade;
+    /// The memories captured and missed: the level's own, for its day, unless the player's profile lends its own.
+    MemoryProfile& memories() { return *memories_; }
+    const std::shared_ptr<MemoryProfile>& sharedMemories() const { return memories_; }
+    void useMemories(std::shared_ptr<MemoryProfile> profile) {
+        if (profile)
+            memories_ = std::move(profile);
+    }
     /// The hint chains: what follows a closed hint, a tapped arrow; an arrow over an object's middle.
     virtual void onHintClosed(std::string hintId, Object* object);
     virtual void onArrowRemoved(std::string arrowId, Object* object);
@@ -256,12 +267,15 @@ private:
     int openTrees_ = 0;        ///< stories that have started and not ended
     bool wasSelected_ = false; ///< the pick's flag, put aside while stories play
     bool finished_ = false;
+    std::string endedBy_;
     bool ending_ = false;
     int storyDepth_ = 0;
     std::string musicMood_;
     ClickToContinue clickToContinue_;
     HintManager hintManager_{*this};
     FindsInMemory finds_;
+    std::shared_ptr<MemoryProfile> memories_;
+    std::shared_ptr<FindsProfile> lentFinds_;
     ScoreKeeper scoreKeeper_{score};
     Effects effects_;
 };

@@ -95,13 +95,21 @@ RecordPtr LevelLoader::run(std::string_view levelFile) {
 
 std::shared_ptr<CruLevel> LevelLoader::load(std::string_view levelFile, Difficulty difficulty,
                                             const HasUpgrade& hasUpgrade) {
+    LevelProfile player;
+    player.difficulty = difficulty;
+    player.hasUpgrade = hasUpgrade;
+    return load(levelFile, player);
+}
+
+std::shared_ptr<CruLevel> LevelLoader::load(std::string_view levelFile, const LevelProfile& player) {
+    const HasUpgrade& hasUpgrade = player.hasUpgrade;
     const RecordPtr desc = run(levelFile);
 
     Record levelDesc = *desc;
     levelDesc.set(Key("class"), "CruLevel");
     auto level = std::dynamic_pointer_cast<CruLevel>(engine_.build(levelDesc));
     check(level != nullptr, "a level description must build a level");
-    level->setDifficulty(difficulty);
+    level->usePlayer(player);
 
     const std::optional<int> day =
         dayOf(levelDesc.get(Key("name")).isString() ? levelDesc.get(Key("name")).asString() : std::string(levelFile));
@@ -118,6 +126,7 @@ std::shared_ptr<CruLevel> LevelLoader::load(std::string_view levelFile, Difficul
             // A character of the room is built from its type, as the ones that stories make are.
             Node* made = built.get(Key("base")).isString() ? dynamic_cast<Node*>(level->createCharacter(built))
                                                            : level->gameLayer().newChild(built).get();
+            level->settleLook(made);
             if (made)
                 if (auto footprint = Rect::from(built.get(Key("footprint"))))
                     level->floorPlan().setFootprint(made->name, *footprint);

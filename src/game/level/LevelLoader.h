@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "framework/Record.h"
+#include "game/level/LevelProfile.h"
 #include "game/level/TuningValues.h"
 
 namespace crumb {
@@ -32,6 +33,8 @@ public:
     /// Runs the level file (a path under the data folder) and builds the level it describes.
     std::shared_ptr<CruLevel> load(std::string_view levelFile, Difficulty difficulty = {},
                                    const HasUpgrade& hasUpgrade = {});
+    /// The same for the player: their difficulty and upgrades, and the level uses their profile.
+    std::shared_ptr<CruLevel> load(std::string_view levelFile, const LevelProfile& player);
 
     /// The day of a level named "shift<restaurant>_<day>", or nothing for a story level.
     static std::optional<int> dayOf(std::string_view levelName);

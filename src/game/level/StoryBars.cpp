@@ -78,14 +78,16 @@ bool StoryBars::onClick() {
     if (!l)
         return true;
     // A balloon that asks something takes the tap on its buttons; anything else moves the story on.
+    // Balloons lie over the room, on its floater layer.
     if (lastHit_) {
         const Point at = toWorld(*lastHit_);
-        if (Node* under = l->gameLayer().hit(at))
-            for (Node* n = under; n; n = n->parent())
-                if (n->derivesFrom("BalloonDialog")) {
-                    under->call(hooks::onClick);
-                    return true;
-                }
+        for (Node* layer : {&l->floaterLayer(), &l->gameLayer()})
+            if (Node* under = layer->hit(at))
+                for (Node* n = under; n; n = n->parent())
+                    if (n->derivesFrom("BalloonDialog")) {
+                        under->call(hooks::onClick);
+                        return true;
+                    }
     }
     l->tasks().clickStory();
     return true;

@@ -46,6 +46,13 @@ public:
     virtual void updateAppearance() {}
     /// Where a worker's feet stand to work here: `workPos`, else the object's own place.
     virtual Point workPosition() const;
+    // The pointer's highlight: every object of the room lights up under the pointer unless `doHighlight` is false,
+    // with a glow unless `drawOutline` is false, and ticks (`highlightSound`, "" for none) as the pointer arrives.
+    bool takesHighlight() const override;
+    bool drawsOutline() const override;
+    void onHighlight(bool on) override;
+    /// The sound of the highlight: the soft tick unless `highlightSound` names another; "" for none.
+    std::string highlightSoundId() const;
     void update(Millis dt) override;
 
     /// The work task tells the object when its work runs and when it is over.

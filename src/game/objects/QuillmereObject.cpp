@@ -25,6 +25,8 @@ void QuillmereObject::bind(Classes& classes) {
 
 void QuillmereObject::init(const Record& desc) {
     LevelObject::init(desc);
+    // A glow would give the hiding place away.
+    set("drawOutline", false);
     clickable = true;
 }
 

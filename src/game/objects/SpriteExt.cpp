@@ -28,6 +28,12 @@ void SpriteExt::bind(Classes& classes) {
     b.info().setAccessors(
         "baseAnimation", [](const Object& o) { return Value(dynamic_cast<const SpriteExt&>(o).baseAnimation_); },
         [](Object& o, const Value& v) { dynamic_cast<SpriteExt&>(o).setBaseAnimation(v.asString()); });
+    // A frame that a scene or an event writes stays: it ends the animation playing, which would draw over it at
+    // the next update, until another animation is played.
+    for (const char* key : {"frame", "currentFrame"})
+        b.info().setAccessors(
+            key, [](const Object& o) { return Value(dynamic_cast<const SpriteExt&>(o).frame); },
+            [](Object& o, const Value& v) { dynamic_cast<SpriteExt&>(o).showFrame(static_cast<int>(v.asNumber())); });
 }
 
 void SpriteExt::init(const Record& desc) {
@@ -55,8 +61,26 @@ std::string SpriteExt::roomSection() const {
     return l ? l->get("iconSection").asString() : std::string();
 }
 
-void SpriteExt::setBaseAnimation(const std::string& id) {
+std::string SpriteExt::shownFor(const std::string& asked) const {
+    // In a room of another year a set may be drawn as it looked then.
+    const CruLevel* l = level();
+    const std::string id = l ? l->yearMarked(asked) : asked;
+    if (id.empty() || !hasEngine())
+        return {};
+    auto found = engine().resources().find(id, {section(), roomSection(), "characters"});
+    return found ? found->id.text() : std::string();
+}
+
+void SpriteExt::settleInRoom() {
+    if (!baseAnimation_.empty() && (shown_.empty() || shownFor(baseAnimation_) != shown_))
+        setBaseAnimation(baseAnimation_);
+}
+
+void SpriteExt::setBaseAnimation(const std::string& asked) {
+    const CruLevel* l = level();
+    const std::string id = l ? l->yearMarked(asked) : asked;
     baseAnimation_ = id;
+    shown_ = shownFor(asked);
     if (id.empty()) {
         if (puppet_)
             puppet_->removeFromParent();
@@ -80,6 +104,9 @@ void SpriteExt::setBaseAnimation(const std::string& id) {
     if (puppet_)
         puppet_->removeFromParent();
     puppet_.reset();
+    // Outside a room a set of another year is not found yet; the room looks again once the sprite is in it.
+    if (!found && !l)
+        return;
     setImage(found ? found->id.text() : id);
 }
 
@@ -167,6 +194,11 @@ void SpriteExt::update(Millis dt) {
 void SpriteExt::drawSelf(Canvas& canvas, const Affine& transform, float opacity) const {
     if (!puppet_)
         Sprite::drawSelf(canvas, transform, opacity);
+}
+
+void SpriteExt::drawGlow(Canvas& canvas, const Affine& transform, float opacity) const {
+    if (!puppet_)
+        Sprite::drawGlow(canvas, transform, opacity);
 }
 
 void SpriteExt::playSample(const std::string& soundId) {

@@ -28,6 +28,9 @@ public:
 
     // The animation set and its animations.
     void setBaseAnimation(const std::string& id);
+    /// Once the sprite is in its room: its set is looked up again where the room's own section and year now come
+    /// first, and changed only when that finds another.
+    void settleInRoom();
     const std::string& baseAnimation() const { return baseAnimation_; }
     /// Plays an animation of the set. `cycles` -1 repeats until another plays; 0 and 1 play once. A frame time
     /// of 0 or less keeps the animation's own (or `defaultFrameTime`). A name the set lacks plays the default
@@ -73,13 +76,19 @@ public:
 
 protected:
     void drawSelf(Canvas& canvas, const Affine& transform, float opacity) const override;
+    /// A puppet wears no glow: its parts have no one picture to follow.
+    void drawGlow(Canvas& canvas, const Affine& transform, float opacity) const override;
 
 private:
     std::string section() const;
     std::string roomSection() const;
     const std::vector<int>* framesOf(const std::string& animationName) const;
 
+    /// The resource id that a set's name finds from where the sprite stands now.
+    std::string shownFor(const std::string& asked) const;
+
     std::string baseAnimation_;
+    std::string shown_; ///< the resource id of the set shown
     std::shared_ptr<Puppet> puppet_;
     AnimationPlay play_;
     WhenFinished whenFinished_ = WhenFinished::Stay;

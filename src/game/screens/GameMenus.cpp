@@ -5,9 +5,9 @@
 #include "engine/Engine.h"
 #include "framework/Classes.h"
 #include "game/level/CruLevel.h"
+#include "game/screens/CampaignScreens.h"
 #include "game/screens/GameScene.h"
-#include "game/screens/MenuProfile.h"
-#include "game/screens/SceneSelection.h"
+#include "game/screens/MenuSettings.h"
 
 namespace crumb {
 
@@ -54,13 +54,9 @@ void DialogMenu::handleCommand(const std::string& command, Node& sender) {
     } else if (command == "BUTTON_HELP") {
         openOver("help");
     } else if (command == "BUTTON_CALENDAR") {
-        ask("TEXT_GOTO_CALENDAR_HEADER", "TEXT_GOTO_CALENDAR", [&e] {
-            const Record* scenes = e.env().global("scenes").record();
-            const bool calendar = scenes && scenes->get(Key("interstitial")).record();
-            e.scenes().show(calendar ? "interstitial" : "selection");
-        });
+        ask("TEXT_GOTO_CALENDAR_HEADER", "TEXT_GOTO_CALENDAR", [&e] { leaveDayForCalendar(e); });
     } else if (command == "BUTTON_MENU") {
-        ask("TEXT_GOTO_MAINMENU_HEADER", "TEXT_GOTO_MAINMENU", [&e] { e.scenes().show("selection"); });
+        ask("TEXT_GOTO_MAINMENU_HEADER", "TEXT_GOTO_MAINMENU", [&e] { leaveDayForMenu(e); });
     } else if (command == "BUTTON_RESUME") {
         close();
     } else {

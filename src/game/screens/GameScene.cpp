@@ -1,11 +1,13 @@
 #include "game/screens/GameScene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Dialog.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
 #include "framework/Classes.h"
+#include "game/events/EventCursor.h"
 #include "game/hud/EventBar.h"
 #include "game/hud/ScoreBar.h"
 #include "game/hud/TrayView.h"
@@ -55,9 +57,16 @@ void GameScene::init(const Record& desc) {
 
 CruLevel& GameScene::play(std::string_view levelFile, Difficulty difficulty,
                           const LevelLoader::HasUpgrade& hasUpgrade) {
+    LevelProfile player;
+    player.difficulty = difficulty;
+    player.hasUpgrade = hasUpgrade;
+    return play(levelFile, player);
+}
+
+CruLevel& GameScene::play(std::string_view levelFile, const LevelProfile& player) {
     if (level_)
         level_->removeFromParent();
-    level_ = LevelLoader(engine()).load(levelFile, difficulty, hasUpgrade);
+    level_ = LevelLoader(engine()).load(levelFile, player);
     addChild(level_);
     level_->sendToBack();
     if (Node* background = child("background"))
@@ -81,6 +90,8 @@ CruLevel& GameScene::play(std::string_view levelFile, Difficulty difficulty,
 void GameScene::update(Millis dt) {
     if (!level_)
         return;
+    if (level_->finished() && whenFinished)
+        std::exchange(whenFinished, nullptr)(*level_);
     // The bar goes while a story plays, and comes back after it.
     const double target = level_->inStoryMode() ? 0.0 : 1.0;
     const double step = static_cast<double>(dt) / static_cast<double>(kHudFade);
@@ -116,6 +127,13 @@ bool GameScene::onKey(const KeyEvent& event) {
 void GameScene::onUnhandledTap(Point) {
     if (level_)
         level_->resetSelectedObject();
+}
+
+std::optional<CursorLook> GameScene::cursorAt(Point at, Node* under) const {
+    if (!level_ || level_->inStoryMode() || level_->paused())
+        return std::nullopt;
+    const bool overRoom = under ? level_->contains(under) : at.y < kBarTop || !hud_->visible;
+    return overRoom ? eventCursor(level_->event(), under) : std::nullopt;
 }
 
 } // namespace crumb

@@ -6,7 +6,9 @@
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "framework/Classes.h"
-#include "game/screens/MenuProfile.h"
+#include "game/profile/PlayerName.h"
+#include "game/profile/Profiles.h"
+#include "game/screens/MenuSettings.h"
 #include "game/screens/MenuWidgets.h"
 
 namespace crumb {
@@ -29,53 +31,53 @@ void DialogSettings::bind(Classes& classes) {
 }
 
 void DialogSettings::onShow() {
-    MenuProfile* profile = menuProfileOf(engine());
-    if (!profile)
+    Profiles* profiles = profilesOf(engine());
+    if (!profiles)
         return;
-    auto change = [this, profile](auto edit) {
-        MenuSettings s = profile->settings();
+    auto change = [this, profiles](auto edit) {
+        Settings s = profiles->settings();
         edit(s);
-        profile->setSettings(s);
-        applySettings(engine(), s);
+        profiles->setSettings(s);
+        applySettings(engine(), profiles->settings());
     };
-    const MenuSettings now = profile->settings();
+    const Settings now = profiles->settings();
     if (auto* sound = dynamic_cast<Slider*>(getChild("SLIDER_SOUND"))) {
         sound->setValue(now.soundVolume);
-        sound->changed = [change](double v) { change([v](MenuSettings& s) { s.soundVolume = v; }); };
+        sound->changed = [change](double v) { change([v](Settings& s) { s.soundVolume = v; }); };
     }
     if (auto* music = dynamic_cast<Slider*>(getChild("SLIDER_MUSIC"))) {
         music->setValue(now.musicVolume);
-        music->changed = [change](double v) { change([v](MenuSettings& s) { s.musicVolume = v; }); };
+        music->changed = [change](double v) { change([v](Settings& s) { s.musicVolume = v; }); };
     }
     if (auto* full = dynamic_cast<CheckBox*>(getChild("CHECK_FULLSCREEN"))) {
         full->setChecked(now.fullScreen);
-        full->changed = [change](bool on) { change([on](MenuSettings& s) { s.fullScreen = on; }); };
+        full->changed = [change](bool on) { change([on](Settings& s) { s.fullScreen = on; }); };
     }
     if (auto* hints = dynamic_cast<CheckBox*>(getChild("CHECK_HINTS"))) {
         hints->setChecked(now.showHints);
-        hints->changed = [change](bool on) { change([on](MenuSettings& s) { s.showHints = on; }); };
+        hints->changed = [change](bool on) { change([on](Settings& s) { s.showHints = on; }); };
     }
 }
 
 void DialogPlayers::onShow() {
     list_ = getChild("LIST");
-    if (MenuProfile* profile = menuProfileOf(engine()))
-        chosen_ = profile->currentPlayer();
+    if (Profiles* profiles = profilesOf(engine()))
+        chosen_ = profiles->currentIndex();
     list();
 }
 
 void DialogPlayers::list() {
-    MenuProfile* profile = menuProfileOf(engine());
-    if (!list_ || !profile)
+    Profiles* profiles = profilesOf(engine());
+    if (!list_ || !profiles)
         return;
     // The rows go at the end of the frame, which may be that of a tap on one of them.
     const auto old = list_->children();
     for (const auto& row : old)
         row->removeFromParent();
-    const auto names = profile->playerNames();
-    if (chosen_ >= static_cast<int>(names.size()))
-        chosen_ = static_cast<int>(names.size()) - 1;
-    for (int i = 0; i < static_cast<int>(names.size()) && i < rows; ++i) {
+    const auto& players = profiles->players();
+    if (chosen_ >= static_cast<int>(players.size()))
+        chosen_ = static_cast<int>(players.size()) - 1;
+    for (int i = 0; i < static_cast<int>(players.size()) && i < rows; ++i) {
         const bool chosen = i == chosen_;
         auto row = list_->newChild(Record{{"class", "Button"},
                                           {"name", "PLAYER_" + std::to_string(i + 1)},
@@ -84,7 +86,7 @@ void DialogPlayers::list() {
                                           {"y", static_cast<double>(i) * rowHeight},
                                           {"tooltip", "CTOOLTIP_NAMESELECT_PLAYER"}});
         row->newChild(Record{{"class", "Label"},
-                             {"text", names[static_cast<std::size_t>(i)]},
+                             {"text", players[static_cast<std::size_t>(i)].name},
                              {"font", "FONT_NAME:menus"},
                              {"x", row->width / 2},
                              {"y", row->height / 2},
@@ -102,19 +104,19 @@ void DialogPlayers::list() {
 }
 
 void DialogPlayers::handleCommand(const std::string& command, Node& sender) {
-    MenuProfile* profile = menuProfileOf(engine());
+    Profiles* profiles = profilesOf(engine());
     if (command == "BUTTON_NEW") {
         close();
         openOver("name_entry");
-    } else if (command == "BUTTON_DELETE" && profile && chosen_ >= 0) {
+    } else if (command == "BUTTON_DELETE" && profiles && chosen_ >= 0) {
         const int who = chosen_;
-        ask("CTEXT_REMOVE_PLAYER_HEADER", "CTEXT_REMOVE_PLAYER", [this, profile, who] {
-            profile->removePlayer(who);
-            chosen_ = profile->currentPlayer();
+        ask("CTEXT_REMOVE_PLAYER_HEADER", "CTEXT_REMOVE_PLAYER", [this, profiles, who] {
+            profiles->removePlayer(who);
+            chosen_ = profiles->currentIndex();
             list();
         });
-    } else if (command == "BUTTON_OK" && profile && chosen_ >= 0) {
-        profile->choosePlayer(chosen_);
+    } else if (command == "BUTTON_OK" && profiles && chosen_ >= 0) {
+        profiles->choosePlayer(chosen_);
         close();
     } else {
         MenuDialog::handleCommand(command, sender);
@@ -157,12 +159,12 @@ void DialogNameEntry::handleCommand(const std::string& command, Node& sender) {
 }
 
 void DialogNameEntry::accept() {
-    MenuProfile* profile = menuProfileOf(engine());
-    if (!field_ || !profile)
+    Profiles* profiles = profilesOf(engine());
+    if (!field_ || !profiles)
         return;
     // A name that cannot be taken is told now, before the difficulty is asked; the name stays to be mended.
     const std::string typed = field_->text();
-    if (auto refusal = profile->refuseName(typed)) {
+    if (auto refusal = profiles->refuseName(cleanPlayerName(typed))) {
         tell(refusal->header, refusal->text);
         return;
     }
@@ -173,13 +175,13 @@ void DialogNameEntry::accept() {
 
 void DialogDifficulty::handleCommand(const std::string& command, Node& sender) {
     const int level = command == "BUTTON_EASY" ? 0 : command == "BUTTON_MEDIUM" ? 1 : command == "BUTTON_HARD" ? 2 : -1;
-    MenuProfile* profile = menuProfileOf(engine());
-    if (level < 0 || !profile) {
+    Profiles* profiles = profilesOf(engine());
+    if (level < 0 || !profiles) {
         MenuDialog::handleCommand(command, sender);
         return;
     }
     close();
-    if (auto refusal = profile->addPlayer(playerName, level))
+    if (auto refusal = profiles->addPlayer(playerName, level))
         tell(refusal->header, refusal->text);
 }
 

@@ -4,9 +4,10 @@
 #include "engine/Label.h"
 #include "engine/Video.h"
 #include "framework/Classes.h"
-#include "game/screens/GameScene.h"
+#include "game/profile/Profiles.h"
+#include "game/screens/CampaignScreens.h"
 #include "game/screens/MenuDialog.h"
-#include "game/screens/MenuProfile.h"
+#include "game/screens/MenuSettings.h"
 
 namespace crumb {
 
@@ -41,17 +42,20 @@ void SceneSelection::onEnter() {
     });
     entered_ = true;
     greet();
-    MenuProfile* profile = menuProfileOf(engine());
-    if (profile && profile->currentPlayer() < 0)
-        choosePlayer();
+    // What went wrong with the saved game is told first; then, without a player, the game asks for one.
+    showProfileNotices(*this, [this] {
+        Profiles* profiles = profilesOf(engine());
+        if (profiles && !profiles->current())
+            choosePlayer();
+    });
 }
 
 void SceneSelection::greet() {
     auto* label = dynamic_cast<Label*>(getChild("PLAYER_NAME"));
-    MenuProfile* profile = menuProfileOf(engine());
-    if (!label || !profile)
+    Profiles* profiles = profilesOf(engine());
+    if (!label || !profiles)
         return;
-    const std::string player = profile->currentName();
+    const std::string player = profiles->current() ? profiles->current()->name : std::string();
     if (player.empty()) {
         label->setText("");
         return;
@@ -64,42 +68,28 @@ void SceneSelection::greet() {
 }
 
 void SceneSelection::choosePlayer() {
-    MenuProfile* profile = menuProfileOf(engine());
-    const bool anyone = profile && !profile->playerNames().empty();
+    Profiles* profiles = profilesOf(engine());
+    const bool anyone = profiles && !profiles->players().empty();
     openMenuDialog(*this, anyone ? "players" : "name_entry");
 }
 
 void SceneSelection::play() {
-    MenuProfile* profile = menuProfileOf(engine());
-    if (profile && profile->currentPlayer() < 0) {
+    if (!playCampaign(engine()))
         choosePlayer();
-        return;
-    }
-    startPlaying(engine());
 }
 
 void SceneSelection::update(Millis dt) {
     if (!entered_)
         return;
     greet();
+    // A save that fails later waits for the menu to be told.
+    if (!topDialog() && profilesOf(engine()) && !profilesOf(engine())->messages().empty())
+        showProfileNotices(*this);
     tooltips_.update(engine(), *this, dt);
 }
 
 void SceneSelection::drawOver(Canvas& canvas, const Affine&, float) const {
     tooltips_.draw(canvas);
-}
-
-void startPlaying(Engine& engine) {
-    const Record* scenes = engine.env().global("scenes").record();
-    if (scenes && scenes->get(Key("interstitial")).record()) {
-        engine.scenes().show("interstitial");
-        return;
-    }
-    MenuProfile* profile = menuProfileOf(engine);
-    const std::string level = profile ? profile->nextLevel() : "script/shifts/shift1_1";
-    engine.scenes().show("game", "gameTransition");
-    if (auto* game = dynamic_cast<GameScene*>(engine.scenes().incoming()))
-        game->play(level);
 }
 
 } // namespace crumb

@@ -27,8 +27,4 @@ private:
     bool entered_ = false;
 };
 
-/// Starts the game from the main menu for the player who plays now: the calendar when the game has one, else
-/// the player's next day.
-void startPlaying(Engine& engine);
-
 } // namespace crumb

@@ -51,9 +51,12 @@ void PlayMusicTask::bind(Classes& classes) {
 
 std::optional<bool> PlayMusicTask::start() {
     CruLevel* level = levelOf(*this);
-    const Value track = music.isNil() && level ? level->get("music") : music;
     const Value inMood = mood.isNil() && level ? level->get("musicMood") : mood;
-    system().engine().sound().setMusicAndMood(track.asString(), inMood.asString(), quickFade);
+    // Without a track of its own the level's plays on, in the mood asked: the level knows where its track is.
+    if (music.isNil() && level)
+        level->setMusicMood(inMood.asString(), quickFade);
+    else
+        system().engine().sound().setMusicAndMood(music.asString(), inMood.asString(), quickFade);
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "game/tasks/ArrowTasks.h"
 #include "game/tasks/FadeScreenTask.h"
 #include "game/tasks/LookTasks.h"
+#include "game/tasks/MemoryTask.h"
 #include "game/tasks/MessageTasks.h"
 #include "game/tasks/OverheadTasks.h"
 #include "game/tasks/PlayAnimationTask.h"
@@ -41,6 +42,7 @@ void bindTaskClasses(Classes& classes) {
     RemoveArrowTask::bind(classes);
     SitTask::bind(classes);
     StandUpTask::bind(classes);
+    MemoryTask::bind(classes);
 }
 
 } // namespace crumb

@@ -51,6 +51,28 @@ TEST_F(ClickEventsTest, AHiddenThingIsFoundOnlyWhileItShowsAndServes) {
     EXPECT_TRUE(event().won);
 }
 
+TEST_F(ClickEventsTest, AHiddenThingShownByATriggerFadesInAndOnceFoundGoesEvenWhileStillFadingIn) {
+    start("HiddenObjectEvent", {thing("HiddenObject", "egg1", 200), thing("HiddenObject", "egg2", 500)},
+          {{"initObjectsHidden", true}, {"showItemsOnStart", false}, {"hideItemOnDone", true}});
+    EXPECT_FALSE(object("egg1")->visible || object("egg2")->visible) << "hidden until the day shows them";
+    level->fireTrigger("showEventItem", Record::make({{"name", "egg1"}}));
+    run(1200);
+    EXPECT_TRUE(object("egg1")->visible);
+    EXPECT_NEAR(object("egg1")->alpha, 1, 1e-9);
+    EXPECT_FALSE(object("egg2")->visible);
+    EXPECT_TRUE(tap("egg1"));
+    run(400);
+    EXPECT_NEAR(object("egg1")->alpha, 0, 1e-9) << "found: it goes";
+    EXPECT_FALSE(object("egg1")->clickable);
+
+    level->fireTrigger("showEventItem", Record::make({{"name", "egg2"}}));
+    run(100);
+    ASSERT_LT(object("egg2")->alpha, 0.5) << "still fading in";
+    EXPECT_TRUE(tap("egg2"));
+    run(1500);
+    EXPECT_NEAR(object("egg2")->alpha, 0, 1e-9) << "found as it came: it does not fade back in";
+}
+
 TEST_F(ClickEventsTest, PopupsComeOneAtATimeStayAWhileAndTakeNoTapOnTheirWayDown) {
     start("PopupEvent", {thing("PopupObject", "mole1", 200), thing("PopupObject", "mole2", 600)},
           {{"stayDuration", 4000}, {"walkToObject", false}});

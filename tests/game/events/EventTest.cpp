@@ -153,5 +153,38 @@ TEST_F(EventTest, AnEventThatNeverStartedIsLostAtTheShiftsEnd) {
     EXPECT_TRUE(played("eventLost"));
 }
 
+TEST_F(EventTest, TheBarsIconShowsTheUpgradedObjectOnceThePlayerHasBoughtItHere) {
+    struct Case {
+        const char* what;
+        Record settings;
+        bool bought;
+        const char* icon;
+    };
+    const Record sheep{{"baseAnimation", "SHEEP"}, {"defaultSection", "rest1"}, {"eventBarIconObject", "shears"}};
+    Record ownImage = sheep;
+    ownImage.set("eventBarImage", "SHEARS_ICON:rest1");
+    Record noSection = sheep;
+    noSection.set("defaultSection", Value());
+    for (const Case& c :
+         {Case{"bought", sheep, true, "SHEEP_BAR_UPGRADED:rest1"}, Case{"not bought", sheep, false, "SHEEP_BAR:rest1"},
+          Case{"its own image", ownImage, true, "SHEARS_ICON:rest1"},
+          Case{"no section", noSection, true, "SHEEP_BAR"}}) {
+        SCOPED_TRACE(c.what);
+        objects = {thing("Object", "lamp1", 100)};
+        Record desc{{"class", "Event"}, {"items", Record::list({Record::make({{"obj", "lamp1"}})})}};
+        for (const auto& [k, v] : c.settings)
+            desc.set(k, v);
+        std::vector<std::string> asked;
+        build(Record{{"eventDesc", std::make_shared<Record>(desc)}}, [&](Node&) {
+            level->hasUpgrade = [&](std::string_view upgrade) {
+                asked.emplace_back(upgrade);
+                return c.bought;
+            };
+        });
+        EXPECT_EQ(event().bar().icon, c.icon);
+        EXPECT_EQ(asked, std::vector<std::string>{"shears"});
+    }
+}
+
 } // namespace
 } // namespace crumb

@@ -27,5 +27,20 @@ TEST_F(StorySelectionTest, OverlappingStoriesPutThePickAsideUntilTheLastHasEnded
     EXPECT_EQ(level->selectedObject(), bunny);
 }
 
+TEST_F(StorySelectionTest, AStoryLevelEndsWhenItsStorySaysSo) {
+    for (const char* trigger : {"nextLevel", "finishGame"}) {
+        build(Record{{"isGamePlayLevel", false}});
+        TaskTree& story = level->tasks().newAnimation("preShift");
+        story.root()
+            .add(Record{{"class", "Task"}, {"duration", 300}})
+            .atEnd(Record{{"class", "TriggerTask"}, {"trigger", trigger}});
+        run(100);
+        EXPECT_FALSE(level->finished()) << "the story still plays";
+        run(400);
+        EXPECT_TRUE(level->finished()) << trigger;
+        EXPECT_EQ(level->endedBy(), trigger);
+    }
+}
+
 } // namespace
 } // namespace crumb

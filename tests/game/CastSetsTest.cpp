@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+
+namespace crumb {
+namespace {
+
+// The people of the farmyard's days and of the opening, as the game's own data draws them: each set must hold every
+// move that their stories, their days and their work play on it, and every face that is set on it, so that no
+// scene falls back to a standing figure with the wrong face.
+class CastSetsTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine.env().dofile("script/Resources", true); }
+
+    RecordingLog log;
+    Engine engine{log, Environment::Options{CRUMBELLA_DATA, "English", true}};
+};
+
+struct CastSet {
+    const char* set;
+    std::vector<std::string> animations;
+    std::vector<std::string> emotions;
+};
+
+const std::vector<std::string> kStaffMoves{"IDLE", "WALK", "WORK", "SERVE", "SIT"};
+
+const std::vector<CastSet> kFarmyardCast{
+    {"NOLLA", {"IDLE", "WALK"}, {"NEUTRAL", "SAD", "HAPPY"}},
+    {"NOLLA_1970",
+     {"IDLE", "WALK", "WORK", "JUMP", "1970_CRYING", "PETTING", "NODYES", "1970_NODYES", "FEELBELLY",
+      "1970_GIVEFLOWERS", "DANCING", "SIT_MIRETH"},
+     {"HAPPY", "SAD", "ANGRY", "SERIOUS", "PANIC", "CONFUSED", "THINKING", "NEUTRAL", "BLUSH", "RABBITHUG", "MONEY",
+      "HUGDOLLY"}},
+    {"NOLLA-BIKEWHEELS", {"IDLE"}, {"ANGRY", "HAPPY", "SAD"}},
+    {"NOLLA-BIKE", {"IDLE", "RIDE", "FALL"}, {"ANGRY", "HAPPY", "SAD", "BLUSH"}},
+    {"NOLLA-NECKLACE_1970", {"IDLE", "WALK"}, {"HAPPY", "SAD", "SERIOUS", "CONFUSED"}},
+    {"BRAMWEL", {"IDLE", "WALK"}, {"HAPPY"}},
+    {"BRAMWEL_1970",
+     {"1970_SHEEPSTRUGGLE", "SHEARSHEEP", "KNEELING", "PUSH", "SMILING"},
+     {"HAPPY", "SAD", "SURPRISED", "PANIC", "NEUTRAL", "THINKING", "STRESSED", "PROUD", "WORRIED", "QUESTION"}},
+    {"HALVORA", {"IDLE", "WALK"}, {"DISAPPROVE", "HAPPY"}},
+    {"HALVORA_1970", {"IDLE", "WALK", "SIT"}, {"HAPPY", "ANGRY", "SERIOUS"}},
+    {"HALVORA-PREG_1970", {"IDLE", "WALK"}, {"HAPPY", "SURPRISED", "STOMACHANGRY"}},
+    {"HALVORA-MIRETH_1970",
+     {"IDLE", "WALK", "GIVE_BABY", "SITLAUGH", "SITTING", "SITCRY", "CRYSERIOUS"},
+     {"HAPPY", "CRY"}},
+    {"GRANDMA_1970", {"REVEALDOLL"}, {"HAPPY", "SHOUT", "SERIOUS"}},
+    {"GRANDPA_1970", {"IDLE", "WALK", "HUGNOLLA", "1970_SITTING", "1970_WORK", "WORK"}, {"HAPPY", "LAUGHS"}},
+    {"ROWICK_1970", {"IDLE", "WALK", "SEARCHING", "HUGNOLLA"}, {"SMUG", "SAD", "THINKING", "HAPPY"}},
+    {"PUPPY", {"IDLE", "WALK", "POKEHEAD", "HALT"}, {"SIT"}},
+    {"BUNNY:characters_rest1", {"IDLE", "WALK", "ENTERTAIN", "DANCE"}, {}},
+    {"CUSTOMER-FARMER-BEEHIVE_MALE", {"IDLE", "WALK"}, {}},
+    {"CUSTOMER-FARMER-CART_MALE", {"IDLE", "WALK"}, {}},
+};
+
+TEST_F(CastSetsTest, EveryPersonOfTheFarmyardAndTheOpeningHasTheMovesAndFacesTheirScenesAskFor) {
+    for (const auto& person : kFarmyardCast) {
+        SCOPED_TRACE(person.set);
+        const auto set = engine.resources().puppet(person.set);
+        ASSERT_NE(set, nullptr);
+        for (const auto& name : person.animations)
+            EXPECT_NE(set->animation(name), nullptr) << name;
+        for (const auto& name : person.emotions)
+            EXPECT_TRUE(set->emotion(name).has_value()) << name;
+    }
+    // Those who run the farmyard on a day of theirs work, serve and clear like any hand.
+    for (const char* staff : {"BRAMWEL_1970", "GRANDMA_1970", "NOLLA_1970"}) {
+        const auto set = engine.resources().puppet(staff);
+        ASSERT_NE(set, nullptr) << staff;
+        for (const auto& name : kStaffMoves)
+            EXPECT_NE(set->animation(name), nullptr) << staff << " " << name;
+    }
+}
+
+TEST_F(CastSetsTest, AHugOrAShoutHoldsItsPoseAndWhatTheHandsHold) {
+    // A hug shows what is hugged: the rabbit, the doll and the piggy bank are in Nolla's arms, not in the room.
+    struct Held {
+        const char* set;
+        const char* emotion;
+        const char* prop;
+    } cases[] = {
+        {"NOLLA_1970", "RABBITHUG", "RABBIT"},     {"NOLLA_1970", "HUGDOLLY", "DOLLY"},
+        {"NOLLA_1970", "MONEY", "PIGGY"},          {"GRANDMA_1970", "SHOUT", ""},
+        {"HALVORA-PREG_1970", "STOMACHANGRY", ""}, {"PUPPY", "SIT", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.set) + " " + c.emotion);
+        const auto set = engine.resources().puppet(c.set);
+        ASSERT_NE(set, nullptr);
+        const std::string& pose = set->emotionPose(c.emotion);
+        ASSERT_FALSE(pose.empty());
+        const PuppetAnimation* held = set->animation(pose);
+        ASSERT_NE(held, nullptr);
+        if (*c.prop) {
+            ASSERT_EQ(held->hold().count("handR"), 1U);
+            EXPECT_EQ(held->hold().at("handR"), c.prop);
+            EXPECT_NE(set->prop(c.prop), nullptr);
+        }
+    }
+}
+
+} // namespace
+} // namespace crumb
