@@ -48,19 +48,21 @@ GameScene* MenuWalk::reachLevel(Millis most) {
     return nullptr;
 }
 
-void MenuWalk::playThrough(GameScene& scene, const std::string& player, Millis most) {
-    auto person = Player::make(player, 1, true);
+void MenuWalk::playThrough(GameScene& scene, const std::string& player, const std::function<bool(CruLevel&)>& until,
+                           Millis most) {
+    auto person = Player::make(player, 1, true, CardPlay::Way::Solve, false);
     CruLevel* level = scene.level();
     if (!person || !level)
         return;
     RoomView view(scene, *level);
     Millis now = 0;
-    for (; !level->finished() && now < most; now += kStep) {
+    auto done = [&] { return until ? until(*level) : level->finished(); };
+    for (; !done() && now < most; now += kStep) {
         person->step(now, view, hands_);
         game_.game().frame(kStep);
     }
-    if (!level->finished())
-        fail("a level did not finish on " + where());
+    if (!done())
+        fail("a level did not come as far as the walk wanted on " + where());
 }
 
 bool MenuWalk::tap(const std::string& name, Millis after) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,9 @@
 #include "engine/Millis.h"
 
 namespace crumb {
+class CruLevel;
 class GameScene;
-}
+} // namespace crumb
 
 namespace crumb::playtest {
 
@@ -30,8 +32,10 @@ public:
     /// Runs until a day (or story level) stands ready in the game scene, with no transition over it; nullptr (a
     /// failure) when none comes.
     GameScene* reachLevel(Millis most = 20000);
-    /// Plays the level of the scene to its end as the player of that kind would, skipping its stories.
-    void playThrough(GameScene& scene, const std::string& player, Millis most = 10 * 60 * 1000);
+    /// Plays the level of the scene as the player of that kind would, skipping its stories, until it has finished
+    /// or, when `until` is given, until that holds.
+    void playThrough(GameScene& scene, const std::string& player, const std::function<bool(CruLevel&)>& until = {},
+                     Millis most = 10 * 60 * 1000);
     /// Taps the control of that name, then lets the game run.
     bool tap(const std::string& name, Millis after = 400);
     void type(const std::string& word);

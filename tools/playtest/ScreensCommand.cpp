@@ -125,7 +125,12 @@ void throughDay(Walk& w) {
         w.shot("opening_story");
         w.playThrough(*story, "good");
     }
-    w.reachLevel();
+    GameScene* day = w.reachLevel();
+    w.run(1500);
+    w.shot("day_story");
+    // The guided tour is declined, and the day opens.
+    if (day)
+        w.playThrough(*day, "good", [](CruLevel& level) { return level.shiftStarted() && !level.inStoryMode(); });
     w.run(3000);
     w.shot("day");
     w.tap("BUTTON_INGAME_MENU");
