@@ -208,7 +208,10 @@ TEST_F(CampaignScreensTest, SettingsAreKeptInTheProfileAndGivenToTheDevicesAtSta
     VolumeDevice audio;
     {
         auto game = startGame(&audio);
-        EXPECT_EQ(audio.effects, game->profiles()->settings().soundVolume);
+        // A new game starts at the language's default volumes, and keeps nothing until something changes.
+        EXPECT_DOUBLE_EQ(audio.effects, 0.5);
+        EXPECT_DOUBLE_EQ(audio.music, 0.5);
+        EXPECT_FALSE(fs::exists(folder / "save" / "profile.json"));
         game->engine().scenes().show("selection", "");
         frames(*game, 5);
         Dialog* settings = openMenuDialog(menuCleared(*game), "settings");
@@ -228,6 +231,7 @@ TEST_F(CampaignScreensTest, SettingsAreKeptInTheProfileAndGivenToTheDevicesAtSta
     audio.music = -1;
     auto game = startGame(&audio);
     EXPECT_DOUBLE_EQ(audio.music, 0.25);
+    EXPECT_DOUBLE_EQ(audio.effects, 0.5);
     EXPECT_FALSE(game->profiles()->settings().showHints);
 }
 
