@@ -197,9 +197,13 @@ int playCampaign(const RigOptions& options, const PlayRequest& request) {
     for (const ProfileMessage& m : flow->profiles().messages())
         messages.push_back(m.text + ": " + m.detail);
     line["messages"] = messages; // what the screens were never shown
-    line["errors"] = walk.failures();
+    // What went wrong outside the levels' lines: the walk, and a level that did not load.
+    std::vector<std::string> errors(engine.errors().begin() + static_cast<std::ptrdiff_t>(since.errors),
+                                    engine.errors().end());
+    errors.insert(errors.end(), walk.failures().begin(), walk.failures().end());
+    line["errors"] = errors;
     std::cout << dumpLine(line) << std::endl;
-    return bad || !walk.failures().empty() ? contentAtFault : ok;
+    return bad || !errors.empty() ? contentAtFault : ok;
 }
 
 } // namespace crumb::playtest

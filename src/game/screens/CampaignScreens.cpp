@@ -71,6 +71,8 @@ void startLevel(Engine& engine, CampaignFlow& flow) {
     });
     if (loaded)
         scene->whenFinished = [&engine](CruLevel& level) { dayEnded(engine, level); };
+    else
+        leaveDayForMenu(engine); // the fault is logged; the player is not left before an empty room
 }
 
 void notice(Scene& scene, std::shared_ptr<std::vector<ProfileMessage>> messages, std::size_t next,
