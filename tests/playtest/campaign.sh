@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# playtest play --campaign on a short campaign of the test days: it plays from the start, saves, resumes from the
-# save, tries a lost day again, goes on from the last good copy of a damaged save; and kill-test kills the game
-# while it saves, 200 times, and finds the save whole each time.
+# playtest play --campaign on a short campaign of the test days, by pointer from the splash: the intro tapped away,
+# a new player named on the keys of the screen with a difficulty, the main menu's play, then day after day. It plays
+# from the start, saves, resumes from the save, tries a lost day again, tells of a damaged save in a dialog and goes
+# on from its last good copy; and kill-test kills the game while it saves, 200 times, and finds the save whole each
+# time.
 set -euo pipefail
 rig="$1"; data="$2"; work="$3"
 rm -rf "$work"; mkdir -p "$work"
@@ -31,8 +33,9 @@ PY
 }
 
 save="$work/save"
-campaign first --save-dir "$save" --levels 1
+campaign first --save-dir "$save" --levels 1 --difficulty hard
 check first "l[0]['level'] == 'intro' and l[0]['finished'] and d['next'] == 'test_farm' and d['saved']"
+check first "d['player'] == 'Good' and d['difficulty'] == 2 and not d['errors'] and not d['messages']"
 campaign resumed --save-dir "$save"
 check resumed "l[0]['level'] == 'test_farm' and l[0]['won'] and l[0]['credits'] == l[0]['best'] // 10 and l[1]['level'] == 'outro' and d['campaign'] == 'over'"
 campaign again --save-dir "$save"
@@ -40,11 +43,18 @@ check again "d['campaign'] == 'over' and d['levels'] == 0"
 
 campaign idle --player idle
 check idle "[x['level'] for x in l[1:-1]] == ['test_farm'] * 3 and not any(x['won'] for x in l[1:-1]) and d['next'] == 'test_farm' and not d['saved']"
+check idle "d['player'] == 'Idle' and d['difficulty'] == 1"
 
 printf 'garbage' > "$save/profile.json"
 campaign damaged --save-dir "$save"
-check damaged "any(m.startswith('PROFILE_RESTORED') for m in l[0]['messages'] + d['messages']) and d['campaign'] == 'over'"
+check damaged "'PROFILE_RESTORED' in [n for x in l for n in x.get('notices', [])] and not d['messages'] and d['campaign'] == 'over'"
 ls "$save"/profile-damaged-*.json > /dev/null || fail "the damaged save was not set aside"
+
+# The whole campaign of the game's own levels: the opening story and the farmyard's ten days won one after another,
+# then every level that is not built yet passed over, to the end of the game.
+"$rig" play --campaign --data "$data" --skip-story > "$work/farmyard.json" || fail "farmyard: $(tail -1 "$work/farmyard.json")"
+check farmyard "[x['level'] for x in l[:-1] if x.get('played', True)] == ['intro'] + ['shift1_%d' % n for n in range(1, 11)]"
+check farmyard "all(x['won'] for x in l[1:11]) and l[-2]['level'] == 'outro' and d['campaign'] == 'over' and not any(x.get('errors') for x in l)"
 
 "$rig" kill-test --save-dir "$work/killed" --kills 200 > "$work/kill.json" || fail "kill-test: $(cat "$work/kill.json")"
 echo "campaign: the campaign plays, saves, resumes and survives being killed"

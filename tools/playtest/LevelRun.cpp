@@ -59,11 +59,25 @@ nlohmann::ordered_json scoreOrNull(const Value& v) {
 
 } // namespace
 
+RunStart RunStart::now(Engine& engine) {
+    return {engine.errors().size(),
+            std::set<std::string>(engine.resources().missing().begin(), engine.resources().missing().end())};
+}
+
 LevelRun runLevel(HeadlessGame& headless, GameScene& scene, const PlayRequest& request, const std::string& levelFile,
                   const std::string& levelName, const LevelProfile& profile) {
     Engine& engine = headless.engine();
-    const std::size_t errorsBefore = engine.errors().size();
-    const std::set<std::string> missingBefore(engine.resources().missing().begin(), engine.resources().missing().end());
+    const RunStart since = RunStart::now(engine);
+    CruLevel* level = nullptr;
+    engine.guard("loading " + levelName, [&] { level = &scene.play(levelFile, profile); });
+    return playLevel(headless, scene, request, level, levelName, since);
+}
+
+LevelRun playLevel(HeadlessGame& headless, GameScene& scene, const PlayRequest& request, CruLevel* level,
+                   const std::string& levelName, const RunStart& since) {
+    Engine& engine = headless.engine();
+    const std::size_t errorsBefore = since.errors;
+    const std::set<std::string>& missingBefore = since.missing;
     const CardPlay::Way cards = request.cards == "time-out" ? CardPlay::Way::TimeOut
                                 : request.cards == "leave"  ? CardPlay::Way::Leave
                                                             : CardPlay::Way::Solve;
@@ -72,8 +86,6 @@ LevelRun runLevel(HeadlessGame& headless, GameScene& scene, const PlayRequest& r
     auto player = Player::make(request.player, request.seed, request.skipStory, cards, tour);
     const auto wallStart = std::chrono::steady_clock::now();
 
-    CruLevel* level = nullptr;
-    engine.guard("loading " + levelName, [&] { level = &scene.play(levelFile, profile); });
     Checksum sum;
     CardGameWatch cardGame;
     SourceUse sourceUse;

@@ -546,6 +546,8 @@ public:
         next_ = now + 100;
         const Point at{random_.fraction() * 1024, random_.fraction() * 768};
         const double roll = random_.fraction();
+        if (onMenuButton(view, at))
+            return; // the monkey never leaves the day through its menu
         if (roll < 0.15)
             hands.drag(at, {random_.fraction() * 1024, random_.fraction() * 768});
         else if (roll < 0.2 && view.level().inStoryMode())
@@ -555,6 +557,16 @@ public:
     }
 
 private:
+    static bool onMenuButton(RoomView& view, Point at) {
+        Scene* scene = Scene::of(view.level());
+        Node* button = scene ? scene->getChild("BUTTON_INGAME_MENU") : nullptr;
+        if (!button)
+            return false;
+        const auto local = button->toLocal(at);
+        return local && local->x >= -8 && local->y >= -8 && local->x <= button->width + 8 &&
+               local->y <= button->height + 8;
+    }
+
     Random random_;
     Millis next_ = 0;
 };
