@@ -64,6 +64,8 @@ public:
 
 private:
     IngredientButton* giving(const std::string& ingredient) const;
+    /// Whether a cooker takes what the source gives onto the item being made, rather than letting it go on raw.
+    bool cooksOn(const Source& s, const std::string& making) const;
     /// The feeder's way to its collector, when its notify objects lead to a source that keeps stock.
     static std::optional<Feeder> feederOf(IngredientButton& button);
 

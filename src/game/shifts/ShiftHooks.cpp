@@ -3,11 +3,13 @@
 #include "game/shifts/FarmyardDays.h"
 #include "game/shifts/FirstShiftTutorial.h"
 #include "game/shifts/Rest1Defaults.h"
+#include "game/shifts/Rest2Defaults.h"
 
 namespace crumb {
 
 void registerShiftHooks(Environment& env) {
     registerRest1DefaultsHooks(env);
+    registerRest2DefaultsHooks(env);
     registerFirstShiftHooks(env);
     registerFarmyardDayHooks(env);
 }
