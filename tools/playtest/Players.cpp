@@ -423,6 +423,10 @@ private:
             return false;
         const Tray& tray = view.level().tray();
         const std::vector<std::string> products = wantedProducts(view);
+        // What has to cook is begun first, since it takes the longest.
+        for (const std::string& product : products)
+            if (IngredientButton* source = view.nextSourceFor(product); source && view.startsCooking(product, *source))
+                return hands.tap(view, *source);
         const int room = tray.maxSize() - static_cast<int>(tray.items().size());
         const auto taps = view.plan(products, pace_.oneOrderAtATime ? std::min(room, 1) : room);
         if (!taps.empty()) {

@@ -136,6 +136,22 @@ IngredientButton* RoomView::nextSourceFor(const std::string& product) const {
     return nullptr;
 }
 
+bool RoomView::startsCooking(const std::string& product, const IngredientButton& next) const {
+    if (cooking(product) || level_.tray().full())
+        return false;
+    for (const Source& s : sources()) {
+        auto* cooker = dynamic_cast<Cooker*>(s.button->notifyObject.get());
+        const auto at = s.cooks.empty() ? std::string::npos : product.find(s.cooks);
+        if (!cooker || at == std::string::npos || !cooker->getAvailableButton() ||
+            s.button->state() != ButtonState::Available || !s.button->checkStock())
+            continue;
+        // The piece that cooks is the next tap, or what goes before it is: a tin of pastry before the fruit.
+        if (s.button == &next || (at > 0 && giving(product.substr(0, at)) == &next))
+            return true;
+    }
+    return false;
+}
+
 std::vector<IngredientButton*> RoomView::plan(const std::vector<std::string>& products, int room) const {
     const ProductCatalogue& menu = level_.products();
     const Tray& tray = level_.tray();
