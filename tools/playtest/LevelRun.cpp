@@ -7,6 +7,7 @@
 #include "HeadlessGame.h"
 #include "Players.h"
 #include "RoomView.h"
+#include "SourceUse.h"
 #include "engine/Rasterizer.h"
 #include "game/customers/CustomerGroup.h"
 #include "game/events/Event.h"
@@ -75,6 +76,7 @@ LevelRun runLevel(HeadlessGame& headless, GameScene& scene, const PlayRequest& r
     engine.guard("loading " + levelName, [&] { level = &scene.play(levelFile, profile); });
     Checksum sum;
     CardGameWatch cardGame;
+    SourceUse sourceUse;
     Millis now = 0;
     Hands hands(headless.game());
     if (level) {
@@ -91,6 +93,7 @@ LevelRun runLevel(HeadlessGame& headless, GameScene& scene, const PlayRequest& r
             if (now >= nextSample) {
                 nextSample += kChecksumEvery;
                 sample(sum, *level);
+                sourceUse.look(*level);
             }
             if (!request.shots.empty() && now >= nextShot) {
                 nextShot += request.shotEveryMs;
@@ -133,6 +136,8 @@ LevelRun runLevel(HeadlessGame& headless, GameScene& scene, const PlayRequest& r
         if (!missingBefore.contains(what))
             missing.push_back(what);
     line["missing"] = missing;
+    // Sources in the room that went into nothing a guest was given.
+    line["unserved"] = level ? sourceUse.unserved(*level) : std::vector<std::string>{};
     line["gameMs"] = now;
     line["wallMs"] = wallMs;
     line["checksum"] = sum.hex();
