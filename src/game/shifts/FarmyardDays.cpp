@@ -10,18 +10,12 @@
 #include "game/events/KeepItUpEvent.h"
 #include "game/hints/HintManager.h"
 #include "game/level/CruLevel.h"
+#include "game/shifts/HookSelf.h"
 #include "game/objects/Character.h"
 
 namespace crumb {
 
 namespace {
-
-CruLevel& levelOf(Object* self) {
-    auto* l = dynamic_cast<CruLevel*>(self);
-    if (!l)
-        throw std::runtime_error("a level hook called without its level");
-    return *l;
-}
 
 KeepItUpEvent& keepItUpOf(Object* self) {
     auto* e = dynamic_cast<KeepItUpEvent*>(self);

@@ -2,6 +2,7 @@
 
 #include "game/shifts/FarmyardDays.h"
 #include "game/shifts/FirstShiftTutorial.h"
+#include "game/shifts/OrchardDays.h"
 #include "game/shifts/Rest1Defaults.h"
 #include "game/shifts/Rest2Defaults.h"
 
@@ -12,6 +13,7 @@ void registerShiftHooks(Environment& env) {
     registerRest2DefaultsHooks(env);
     registerFirstShiftHooks(env);
     registerFarmyardDayHooks(env);
+    registerOrchardDayHooks(env);
 }
 
 void bindShiftClasses(Classes& classes) {
