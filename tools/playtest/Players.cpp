@@ -439,10 +439,12 @@ private:
             return false;
         const Tray& tray = view.level().tray();
         const std::vector<std::string> products = wantedProducts(view);
-        // What has to cook is begun first, since it takes the longest.
+        // What has to cook is begun first, since it takes the longest; what goes in before the cooked piece (a tin
+        // of pastry before the fruit) is followed at once by that piece, before any other work can close it.
         for (const std::string& product : products)
-            if (IngredientButton* source = view.nextSourceFor(product); source && view.startsCooking(product, *source))
-                return hands.tap(view, *source);
+            if (IngredientButton* source = view.nextSourceFor(product))
+                if (IngredientButton* cooked = view.startsCooking(product, *source))
+                    return hands.tap(view, *source) && (cooked == source || hands.tap(view, *cooked));
         const int room = tray.maxSize() - static_cast<int>(tray.items().size());
         const auto taps = view.plan(products, pace_.oneOrderAtATime ? std::min(room, 1) : room);
         if (!taps.empty()) {
