@@ -121,13 +121,13 @@ TEST_F(CampaignScreensTest, TheInGameMenuLeavesTheDayWhichStartsOverAndLevelsThe
     EXPECT_EQ(game->engine().scenes().currentName(), "selection");
     EXPECT_EQ(flow.player()->currentLevel, 2);
 
-    // Past the farmyard the game has no levels yet: every one is passed over, up to the end of the game.
-    flow.player()->currentLevel = 12;
+    // The closing level is not built yet: it is passed over, to the end of the game.
+    flow.player()->currentLevel = flow.rules().levelCount();
     frames(*game, 60);
     ASSERT_TRUE(playCampaign(game->engine()));
     EXPECT_EQ(flow.stage(), Stage::GameOver);
     EXPECT_GT(flow.player()->currentLevel, flow.rules().levelCount());
-    EXPECT_TRUE(log.contains("campaign: passed over shift2_0"));
+    EXPECT_TRUE(log.contains("campaign: passed over outro"));
     EXPECT_EQ(game->engine().scenes().currentName(), "selection");
 }
 
