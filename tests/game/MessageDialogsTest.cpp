@@ -211,6 +211,11 @@ TEST_F(MessageDialogsTest, TipsPointAtTheSpeakersHeadAndFramesKeepToTheScreen) {
     EXPECT_GT(leftEdge(*free) + free->width, 1024);
     LevelObject* left = speaker("left", 15, 500);
     EXPECT_EQ(leftEdge(*show(left, {})), 0) << "moved right to the screen's edge";
+    LevelObject* high = speaker("high", 500, 190);
+    BalloonDialog* lowered = show(high, {});
+    EXPECT_EQ(lowered->screenPosition().y - lowered->anchorPoint().y, 72) << "moved down below the story's top bar";
+    BalloonDialog* above = show(high, Record{{"textId", "ABOVE"}, {"restrict", false}});
+    EXPECT_LT(above->screenPosition().y - above->anchorPoint().y, 72);
 }
 
 TEST_F(MessageDialogsTest, ASkippedAnswerPressesTheDefaultButton) {

@@ -18,6 +18,8 @@ namespace crumb {
 namespace {
 
 constexpr double kScreenWidth = 1024;
+/// What the story's top bar covers; a balloon under it could not be read, so a kept balloon starts below it.
+constexpr double kScreenTop = 72;
 constexpr std::int64_t kHighestRandomId = 999999;
 constexpr const char* kInputUnsupported = "Text typing in dialog bubbles has not been implemented yet!";
 
@@ -463,6 +465,10 @@ void MessageDialogs::place() {
             balloon->x -= left;
         else if (left + balloon->width > kScreenWidth)
             balloon->x -= left + balloon->width - kScreenWidth;
+        // A speaker near the top of the room: the balloon comes down over the speaker rather than off the screen.
+        const double top = balloon->screenPosition().y - balloon->anchorPoint().y;
+        if (top < kScreenTop)
+            balloon->y += kScreenTop - top;
     }
 }
 
