@@ -136,9 +136,13 @@ IngredientButton* RoomView::nextSourceFor(const std::string& product) const {
     return nullptr;
 }
 
-bool RoomView::startsCooking(const std::string& product, const IngredientButton& next) const {
-    if (cooking(product) || level_.tray().full())
-        return false;
+IngredientButton* RoomView::startsCooking(const std::string& product, const IngredientButton& next) const {
+    const Tray& tray = level_.tray();
+    if (cooking(product) || tray.full())
+        return nullptr;
+    // Something already put down for a cooker goes in first: no second tin of pastry beside the first.
+    const auto current = tray.currentIndex();
+    const bool making = current && !tray.items()[*current].complete;
     for (const Source& s : sources()) {
         auto* cooker = dynamic_cast<Cooker*>(s.button->notifyObject.get());
         const auto at = s.cooks.empty() ? std::string::npos : product.find(s.cooks);
@@ -146,10 +150,10 @@ bool RoomView::startsCooking(const std::string& product, const IngredientButton&
             s.button->state() != ButtonState::Available || !s.button->checkStock())
             continue;
         // The piece that cooks is the next tap, or what goes before it is: a tin of pastry before the fruit.
-        if (s.button == &next || (at > 0 && giving(product.substr(0, at)) == &next))
-            return true;
+        if (s.button == &next || (at > 0 && !making && giving(product.substr(0, at)) == &next))
+            return s.button;
     }
-    return false;
+    return nullptr;
 }
 
 std::vector<IngredientButton*> RoomView::plan(const std::vector<std::string>& products, int room) const {

@@ -55,9 +55,10 @@ public:
     /// now without waiting for a cooker; at most `room` new items. Stops before a tap that would land on the
     /// wrong item.
     std::vector<IngredientButton*> plan(const std::vector<std::string>& products, int room) const;
-    /// Whether `next`, the next tap for the product, begins its cooking: it goes into a cooker that has room, or
-    /// it is what goes onto the tray before the piece that does. Not while the product cooks already.
-    bool startsCooking(const std::string& product, const IngredientButton& next) const;
+    /// The source whose piece of the product goes into a cooker that has room, when `next`, the next tap for the
+    /// product, begins its cooking: it is that source, or what goes onto the tray before its piece. Nothing while
+    /// the product cooks already.
+    IngredientButton* startsCooking(const std::string& product, const IngredientButton& next) const;
     /// Whether the product is being cooked (it will be ready without another tap).
     bool cooking(const std::string& product) const;
 

@@ -10,8 +10,8 @@
 #include "game/events/KeepItUpEvent.h"
 #include "game/hints/HintManager.h"
 #include "game/level/CruLevel.h"
-#include "game/shifts/HookSelf.h"
 #include "game/objects/Character.h"
+#include "game/shifts/HookSelf.h"
 
 namespace crumb {
 

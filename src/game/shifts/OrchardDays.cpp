@@ -8,9 +8,9 @@
 #include "framework/Environment.h"
 #include "game/events/Event.h"
 #include "game/level/CruLevel.h"
-#include "game/shifts/HookSelf.h"
 #include "game/objects/Character.h"
 #include "game/objects/Table.h"
+#include "game/shifts/HookSelf.h"
 #include "game/tasks/Task.h"
 
 namespace crumb {
