@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # playtest play with the random player on one day, for seeds 1 to MONKEY_SEEDS (5 unless set), at most the
-# fifth argument's number of them when it is given. With a sixth and seventh argument, PART and PARTS, only every
+# fifth argument's number of them unless it is "all" or not given. With a sixth and seventh argument, PART and PARTS, only every
 # PARTS-th seed from PART on, so that several tests share the seeds of one day. The rig fails on any error or broken
 # rule it meets.
 set -euo pipefail
@@ -9,7 +9,7 @@ rm -rf "$work"; mkdir -p "$work"
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 seeds="${MONKEY_SEEDS:-5}"
-if [ -n "$most" ] && [ "$most" -lt "$seeds" ]; then seeds="$most"; fi
+if [ -n "$most" ] && [ "$most" != all ] && [ "$most" -lt "$seeds" ]; then seeds="$most"; fi
 played=0
 for seed in $(seq "$part" "$parts" "$seeds"); do
     play "monkey$seed" "$level" --player monkey --seed "$seed"
