@@ -2,6 +2,8 @@
 
 #include "game/GameClasses.h"
 #include "game/Modules.h"
+#include "game/career/CampaignFlow.h"
+#include "game/career/TrophyRules.h"
 #include "game/events/EventKinds.h"
 #include "game/shifts/ShiftHooks.h"
 
@@ -18,6 +20,8 @@ Game::Game(Log& log, Options options)
 
 void Game::start() {
     startup_.run("script/Application");
+    flow_ = std::make_shared<CampaignFlow>(engine_, std::make_shared<ProgressInMemory>(trophyGoals(engine_.env())));
+    CampaignFlow::install(engine_, flow_);
     engine_.scenes().show("splash", "");
 }
 

@@ -13,6 +13,8 @@ namespace crumb {
 
 /// The whole game on one engine: start-up from the component list with the game's own modules, then the first
 /// scene. The same class runs in the window and in the test rig; only the devices differ.
+class CampaignFlow;
+
 class Game {
 public:
     struct Options {
@@ -34,10 +36,13 @@ public:
     void frame(Millis dt) { engine_.frame(dt); }
     void render() { engine_.render(); }
     void pointer(const PointerEvent& event) { engine_.scenes().pointer(event); }
+    /// The way through the campaign between the days; there once the game has started.
+    CampaignFlow* flow() const { return flow_.get(); }
 
 private:
     Engine engine_;
     Startup startup_;
+    std::shared_ptr<CampaignFlow> flow_;
 };
 
 } // namespace crumb

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "CampaignRun.h"
 #include "Checksum.h"
 #include "DumpJson.h"
 #include "HeadlessGame.h"
@@ -125,7 +126,10 @@ int playLevel(const RigOptions& options, const PlayRequest& request, const std::
 
 CLI::App* addPlayCommand(CLI::App& app, RigOptions& options, PlayRequest& request) {
     CLI::App* play = app.add_subcommand("play", "plays levels by pointer, as a kind of player would");
-    play->add_option("LEVEL", request.levels, "levels under script/shifts/")->required();
+    play->add_option("LEVEL", request.levels, "levels under script/shifts/");
+    play->add_flag("--campaign", request.campaign, "the whole game, through its screens");
+    play->add_option("--stand-in", request.standIn, "for the campaign: a level played for each day not there yet");
+    play->add_option("--days", request.days, "for the campaign: the days to play before the run ends");
     play->add_option("--player", request.player, "good, slow, idle or monkey")
         ->check(CLI::IsMember({"good", "slow", "idle", "monkey"}));
     play->add_option("--difficulty", request.difficulty, "easy, normal or hard")
@@ -141,6 +145,12 @@ CLI::App* addPlayCommand(CLI::App& app, RigOptions& options, PlayRequest& reques
 }
 
 int play(const RigOptions& options, const PlayRequest& request) {
+    if (request.campaign)
+        return playCampaign(options, request);
+    if (request.levels.empty()) {
+        std::cerr << "play: name a LEVEL, or --campaign\n";
+        return inputUnreadable;
+    }
     int worst = ok;
     for (const std::string& level : request.levels)
         worst = std::max(worst, playLevel(options, request, level));

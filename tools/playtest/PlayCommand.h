@@ -22,6 +22,11 @@ struct PlayRequest {
     bool skipStory = false;
     std::filesystem::path shots;
     int shotEveryMs = 5000;
+    bool campaign = false;
+    /// For the campaign: a level played in place of each day whose file is not there yet.
+    std::string standIn;
+    /// For the campaign: the run ends after this many days (0: at the game's end).
+    int days = 0;
 };
 
 CLI::App* addPlayCommand(CLI::App& app, RigOptions& options, PlayRequest& request);

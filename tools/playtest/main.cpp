@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "BenchCommand.h"
+#include "BetweenCommand.h"
 #include "DumpCommand.h"
 #include "FormatCommand.h"
 #include "LintCommand.h"
@@ -39,6 +40,9 @@ int main(int argc, char** argv) {
     std::string benchLevel;
     CLI::App* benchCommand = addBenchCommand(app, options, benchLevel);
 
+    BetweenRequest betweenRequest;
+    CLI::App* betweenCommand = addBetweenCommand(app, options, betweenRequest);
+
     SheetRequest sheetRequest;
     CLI::App* sheet = addSheetCommand(app, options, sheetRequest);
 
@@ -55,6 +59,8 @@ int main(int argc, char** argv) {
         return play(options, playRequest);
     if (*sheet)
         return drawSheet(options, sheetRequest);
+    if (*betweenCommand)
+        return between(options, betweenRequest);
     if (*lintCommand)
         return lint(options);
     if (*dump) {
