@@ -30,6 +30,8 @@ public:
     /// described). Gives false when `scenes` has no such scene.
     bool show(std::string_view name, std::string_view transition = "defaultTransition");
     Scene* current() const { return current_.get(); }
+    /// The scene coming behind a transition, else the one shown: where what a new scene starts with goes.
+    Scene* incoming() const { return pending_ ? pending_.get() : current_.get(); }
     /// The name of the scene shown, or of the one coming while a transition runs.
     const std::string& currentName() const { return pendingName_.empty() ? currentName_ : pendingName_; }
     bool inTransition() const { return transition_ != nullptr; }

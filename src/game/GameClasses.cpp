@@ -42,6 +42,7 @@
 #include "game/objects/TapTimer.h"
 #include "game/objects/Tree.h"
 #include "game/screens/GameScene.h"
+#include "game/screens/ScreenClasses.h"
 #include "game/shifts/ShiftHooks.h"
 #include "game/tasks/CustomerTasks.h"
 #include "game/tasks/Task.h"
@@ -106,6 +107,7 @@ void bindGameClasses(Classes& classes) {
     ProgressBar::bind(classes);
     bindEventClasses(classes);
     bindShiftClasses(classes);
+    bindScreenClasses(classes);
 }
 
 } // namespace crumb

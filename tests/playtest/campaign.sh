@@ -1,50 +1,82 @@
 #!/usr/bin/env bash
-# playtest play --campaign on a short campaign of the test days: it plays from the start, saves, resumes from the
-# save, tries a lost day again, goes on from the last good copy of a damaged save; and kill-test kills the game
-# while it saves, 200 times, and finds the save whole each time.
+# playtest play --campaign on a short campaign of the test days, by pointer through the screens: the calendar, the
+# shop, each day with its banners and its result, the trophy cabinet, the album and the fireworks. It plays from the
+# start, saves, resumes from the save, buys upgrades with what the days earned, tries a lost day again, passes over
+# the days the game lacks to the end of the game, and goes on from the last good copy of a damaged save; every
+# screen is pictured. kill-test kills the game while it saves, 200 times, and finds the save whole each time.
 set -euo pipefail
 rig="$1"; data="$2"; work="$3"
 rm -rf "$work"; mkdir -p "$work"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# The campaign's list: the opening story, a day of the test room, and a closing level that the game lacks (it is
-# passed over).
+# The campaign's list: the opening story, three days of the farmyard (the test room's farm day, then the farmyard's
+# test day twice, in their places), then an opening and a day of each other restaurant and the closing story, which
+# the game lacks: they are passed over.
 cp -r "$data" "$work/data"
 cat > "$work/data/script/Shifts.desc" <<'DESC'
 shifts = {
     "script/shifts/intro.desc",
-    "script/shifts/test_farm.desc",
+    "script/shifts/shift1_1.desc",
+    "script/shifts/shift1_2.desc",
+    "script/shifts/shift1_3.desc",
+    "script/shifts/shift2_0.desc",
+    "script/shifts/shift2_1.desc",
+    "script/shifts/shift3_1.desc",
+    "script/shifts/shift4_1.desc",
+    "script/shifts/shift5_1.desc",
     "script/shifts/outro.desc",
 }
 DESC
+echo 'dofile("script/shifts/test_farm")' > "$work/data/script/shifts/shift1_1.desc"
+echo 'dofile("script/shifts/test_rest1")' > "$work/data/script/shifts/shift1_2.desc"
+echo 'dofile("script/shifts/test_rest1")' > "$work/data/script/shifts/shift1_3.desc"
+
 campaign() { # name, then the rig's arguments; the lines go to $work/name.json
     local name="$1"; shift
     "$rig" play --campaign --data "$work/data" "$@" > "$work/$name.json" || fail "$name: $(cat "$work/$name.json")"
 }
-check() { # name, python condition over the lines l and the last line d
+check() { # name, python condition over the lines l, the last line d and the levels played p
     python3 - "$work/$1.json" "$2" <<'PY' || fail "$1: $2: $(cat "$work/$1.json")"
 import json, sys
 l = [json.loads(x) for x in open(sys.argv[1])]
 d = l[-1]
+p = [x for x in l[:-1] if x.get('played', True)]
 sys.exit(0 if eval(sys.argv[2]) else 1)
 PY
 }
 
 save="$work/save"
 campaign first --save-dir "$save" --levels 1
-check first "l[0]['level'] == 'intro' and l[0]['finished'] and d['next'] == 'test_farm' and d['saved']"
-campaign resumed --save-dir "$save"
-check resumed "l[0]['level'] == 'test_farm' and l[0]['won'] and l[0]['credits'] == l[0]['best'] // 10 and l[1]['level'] == 'outro' and d['campaign'] == 'over'"
+check first "l[0]['level'] == 'intro' and l[0]['finished'] and d['next'] == 'shift1_1' and d['saved']"
+
+# The good player looks round the calendar, the album and the cabinet, shops before each day (the first upgrade once
+# two days have paid for it), wins the days and goes through the restaurants that the game lacks to the end.
+campaign resumed --save-dir "$save" --shots "$work/shots" --shot-every 600000
+check resumed "[x['level'] for x in p] == ['shift1_1', 'shift1_2', 'shift1_3'] and all(x['won'] for x in p)"
+check resumed "p[0]['credits'] == p[0]['best'] // 10 and p[0]['trophies'][0] == 1 and d['campaign'] == 'over'"
+check resumed "[x['level'] for x in l[3:-1]] == ['shift2_0', 'shift2_1', 'shift3_1', 'shift4_1', 'shift5_1', 'outro']"
+check resumed "all(s in d['scenes'] for s in ['interstitial', 'shop', 'trophy', 'firework', 'game'])"
+check resumed "d['upgrades'] == {'1': ['register']} and d['credits'] == sum(x['credits'] for x in p) - 100"
+check resumed "d['errors'] == [] and d['missing'] == []"
+for shot in interstitial-restaurant{1,2,3,4,5} interstitial-restaurant1-memories shop shop-bought1 trophy-trophy4 \
+    trophy-trophy5 firework-trophy1 \
+    game-shift_start game-DIALOG_SHIFT_CLOSE game-shift_result-won interstitial-restaurant5-game_end; do
+    ls "$work/shots/"screen-*-"$shot.png" > /dev/null 2>&1 || fail "no picture of $shot: $(ls "$work/shots")"
+done
 campaign again --save-dir "$save"
 check again "d['campaign'] == 'over' and d['levels'] == 0"
 
-campaign idle --player idle
-check idle "[x['level'] for x in l[1:-1]] == ['test_farm'] * 3 and not any(x['won'] for x in l[1:-1]) and d['next'] == 'test_farm' and not d['saved']"
+# The idle player loses the first day: it tries again from the result, twice, then from the calendar, and the
+# campaign stays where it was.
+campaign idle --player idle --shots "$work/idle-shots" --shot-every 600000
+check idle "[x['level'] for x in l[1:-1]] == ['shift1_1'] * 3 and not any(x['won'] for x in p[1:])"
+check idle "d['next'] == 'shift1_1' and d['gaveUp'] and not d['saved'] and 'shop' not in d['scenes']"
+ls "$work/idle-shots/"screen-*-game-shift_result-lost.png > /dev/null || fail "no picture of a day lost"
 
 printf 'garbage' > "$save/profile.json"
 campaign damaged --save-dir "$save"
-check damaged "any(m.startswith('PROFILE_RESTORED') for m in l[0]['messages'] + d['messages']) and d['campaign'] == 'over'"
+check damaged "any(m.startswith('PROFILE_RESTORED') for m in sum((x['messages'] for x in l), [])) and d['campaign'] == 'over'"
 ls "$save"/profile-damaged-*.json > /dev/null || fail "the damaged save was not set aside"
 
 "$rig" kill-test --save-dir "$work/killed" --kills 200 > "$work/kill.json" || fail "kill-test: $(cat "$work/kill.json")"
-echo "campaign: the campaign plays, saves, resumes and survives being killed"
+echo "campaign: the campaign plays through its screens, saves, resumes and survives being killed"

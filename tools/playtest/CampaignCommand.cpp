@@ -1,20 +1,39 @@
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <iostream>
+#include <set>
 
 #include "DumpJson.h"
 #include "HeadlessGame.h"
 #include "LevelRun.h"
 #include "PlayCommand.h"
+#include "ScreenPlayer.h"
+#include "engine/Dialog.h"
+#include "engine/Rasterizer.h"
 #include "game/campaign/CampaignFlow.h"
 #include "game/level/CruLevel.h"
+#include "game/screens/CampaignScreens.h"
 #include "game/screens/GameScene.h"
+#include "game/screens/SceneTrophy.h"
 
 namespace crumb::playtest {
 
 namespace {
 
 using Stage = CampaignFlow::Stage;
+/// A player who cannot win a day would try it for ever.
 constexpr int kMostTries = 3;
+/// A run that has not come to its end after this much game time has not finished.
+constexpr Millis kMostGameTime = 8 * 60 * 60 * 1000;
+/// After its level ends, a day's result comes within this time.
+constexpr Millis kResultWait = 3000;
+/// A screen is pictured once it has stood this long, after its slides and fades; a player who is being pictured
+/// looks a little longer than that before tapping.
+constexpr Millis kSettleTime = 1000;
+constexpr Millis kLookWhilePictured = 1300;
+/// The end of the game is looked at this long before the run ends.
+constexpr Millis kEndLook = 3000;
+constexpr std::string_view kPassedOver = "the campaign passes over ";
 
 int difficultyNumber(const std::string& name) {
     return name == "easy" ? 0 : name == "hard" ? 2 : 1;
@@ -27,36 +46,93 @@ nlohmann::ordered_json messagesOf(Profiles& profiles) {
     return out;
 }
 
-/// Plays the flow's level, or passes it over when the game has no file for it; prints its line.
-bool playFlowLevel(HeadlessGame& headless, GameScene& scene, CampaignFlow& flow, const RigOptions& options,
-                   const PlayRequest& request) {
-    const LevelInfo level = flow.level();
-    nlohmann::ordered_json line;
-    bool bad = false;
-    if (!std::filesystem::exists(options.data / level.file)) {
-        line["level"] = level.name;
-        line["played"] = false;
-        flow.passOver();
-    } else {
-        LevelRun run = runLevel(headless, scene, request, level.file, level.name, flow.levelProfile());
-        line = std::move(run.line);
-        bad = run.bad;
-        if (run.level && run.level->finished())
-            flow.finishLevel(reportOf(*run.level));
-        else
-            flow.leaveLevel();
-        if (flow.stage() == Stage::DayResult) {
-            const DayOutcome& outcome = flow.outcome();
-            line["won"] = outcome.won;
-            line["best"] = outcome.best;
-            line["credits"] = outcome.creditsEarned;
-            line["trophies"] = outcome.trophies;
-        }
+/// What is on the screen, as a picture's name: the scene, the restaurant of the calendar, the dialogs open over it
+/// and how a day's result went.
+std::string screenName(Engine& engine, CampaignScreens& screens) {
+    Scene* scene = engine.scenes().current();
+    std::string name = engine.scenes().currentName();
+    if (!scene)
+        return name;
+    if (name == "interstitial") {
+        // The calendar again with each day played: it shows the player's results.
+        int played = 0;
+        const PlayerProfile* player = screens.flow().player();
+        for (int day = 1; player && day <= 10; ++day)
+            if (auto level = screens.levelOf(screens.shownRestaurant(), day))
+                played += player->result(screens.levelInfo(*level)->file) ? 1 : 0;
+        name += "-restaurant" + std::to_string(screens.shownRestaurant());
+        if (played > 0)
+            name += "-played" + std::to_string(played);
     }
-    line["number"] = level.number;
-    line["messages"] = messagesOf(flow.profiles());
-    std::cout << dumpLine(line) << std::endl;
-    return bad;
+    if (name == "firework")
+        name += "-trophy" + std::to_string(screens.fireworksTrophy());
+    if (auto* cabinet = dynamic_cast<SceneTrophy*>(scene))
+        name += "-trophy" + std::to_string(cabinet->selected());
+    if (const PlayerProfile* player = screens.flow().player(); player && name == "shop")
+        if (auto bought = player->upgrades.find(screens.shownRestaurant()); bought != player->upgrades.end())
+            name += "-bought" + std::to_string(bought->second.size());
+    for (const auto& child : scene->children())
+        if (auto* dialog = dynamic_cast<Dialog*>(child.get()); dialog && dialog->isOpen()) {
+            name += "-" + dialog->name;
+            if (dialog->name == "shift_result" && screens.flow().stage() == Stage::DayResult)
+                name += screens.flow().outcome().won ? "-won" : "-lost";
+        }
+    return name;
+}
+
+/// Whether the screen stands still: no transition, and the calendar's controls have slid in.
+bool standsStill(Engine& engine) {
+    Scene* scene = engine.scenes().current();
+    if (!scene || engine.scenes().inTransition())
+        return false;
+    for (const char* control : {"CALENDAR", "RESTAURANT_SELECTION", "GUIBAR"})
+        if (Node* node = scene->getChild(control); node && node->isAnimating())
+            return false;
+    return true;
+}
+
+/// Pictures each screen once, when it has settled.
+class ScreenPictures {
+public:
+    ScreenPictures(HeadlessGame& headless, std::filesystem::path folder)
+        : headless_(headless), folder_(std::move(folder)) {}
+
+    /// Once a frame, with what is on the screen and whether it stands still.
+    void look(Millis now, const std::string& screen, bool still) {
+        if (folder_.empty() || screen == "game")
+            return; // the day itself is pictured every so often, as `play` does
+        if (screen != last_ || !still) {
+            last_ = screen;
+            since_ = now;
+        }
+        if (now - since_ < kSettleTime || taken_.contains(screen))
+            return;
+        taken_.insert(screen);
+        headless_.game().render();
+        std::filesystem::create_directories(folder_);
+        char number[16];
+        std::snprintf(number, sizeof number, "screen-%02zu-", taken_.size());
+        headless_.rasterizer().writePng(headless_.canvas().readPixels(), folder_ / (number + screen + ".png"));
+        order_.push_back(screen);
+    }
+    const std::vector<std::string>& taken() const { return order_; }
+
+private:
+    HeadlessGame& headless_;
+    std::filesystem::path folder_;
+    std::string last_;
+    Millis since_ = 0;
+    std::set<std::string> taken_;
+    std::vector<std::string> order_;
+};
+
+/// The levels passed over since the last look, from what the game has logged.
+std::vector<std::string> passedOver(RecordingLog& log, std::size_t& seen) {
+    std::vector<std::string> files;
+    for (; seen < log.lines.size(); ++seen)
+        if (const std::string& text = log.lines[seen].text; text.starts_with(kPassedOver))
+            files.push_back(text.substr(kPassedOver.size(), text.find(':') - kPassedOver.size()));
+    return files;
 }
 
 } // namespace
@@ -67,41 +143,127 @@ int playCampaign(const RigOptions& options, const PlayRequest& request) {
     if (!request.saveDir.empty())
         headless.game().keepProfilesIn(request.saveDir);
     Engine& engine = headless.engine();
+    const auto wallStart = std::chrono::steady_clock::now();
     headless.game().start();
-    engine.scenes().show("game", "");
-    auto* scene = dynamic_cast<GameScene*>(engine.scenes().current());
     CampaignFlow* flow = headless.game().campaign();
-    if (!scene || !flow) {
-        std::cerr << "play: the scenes describe no game scene, or the components no player manager\n";
+    CampaignScreens* screens = headless.game().screens();
+    if (!flow || !screens) {
+        std::cerr << "play: the components build no player manager\n";
         return contentAtFault;
     }
-    // Until the menus exist, the rig chooses the player and goes from screen to screen by the flow itself.
+    // Until the menus exist, the rig chooses the player itself.
     Profiles& profiles = flow->profiles();
     if (!profiles.current() && !profiles.players().empty())
         profiles.choosePlayer(0);
     if (!profiles.current())
         profiles.addPlayer(request.player, difficultyNumber(request.difficulty));
-    flow->begin();
-    int played = 0, triesOfOneLevel = 0, lastLevel = 0;
-    bool bad = false;
-    while (request.mostLevels == 0 || played < request.mostLevels) {
-        const Stage stage = flow->stage();
-        if (stage == Stage::Level) {
-            // A player who cannot win a day would try it for ever.
-            triesOfOneLevel = flow->level().number == lastLevel ? triesOfOneLevel + 1 : 1;
-            lastLevel = flow->level().number;
-            if (triesOfOneLevel > kMostTries)
-                break;
-            bad = playFlowLevel(headless, *scene, *flow, options, request) || bad;
-            ++played;
-        } else if (stage == Stage::DayResult) {
-            flow->proceed();
-        } else if (stage != Stage::Calendar || !flow->playNext()) {
-            break;
+    screens->begin();
+
+    Hands hands(headless.game());
+    ScreenPlayer screenPlayer(request.player == "good");
+    if (!request.shots.empty())
+        screenPlayer.lookTime = kLookWhilePictured;
+    ScreenPictures pictures(headless, request.shots);
+    std::unique_ptr<LevelWatch> watch;
+    CruLevel* watched = nullptr;
+    int watchedNumber = 0, played = 0, tries = 0, lastNumber = 0;
+    std::size_t logSeen = 0;
+    std::vector<std::string> scenesSeen;
+    // When the level watched ended and when the game was over; -1 before.
+    Millis now = 0, waitingSince = -1, overSince = -1;
+    bool bad = false, gaveUp = false;
+
+    auto printLine = [&](nlohmann::ordered_json line, int number) {
+        line["number"] = number;
+        line["messages"] = messagesOf(profiles);
+        std::cout << dumpLine(line) << std::endl;
+        ++played;
+    };
+    auto reportPassedOver = [&] {
+        for (const std::string& file : passedOver(log, logSeen)) {
+            const LevelInfo* info = nullptr;
+            for (int n = 1; n <= flow->rules().levelCount() && !info; ++n)
+                if (flow->rules().level(n)->file == file)
+                    info = flow->rules().level(n);
+            printLine({{"level", info ? info->name : file}, {"played", false}}, info ? info->number : 0);
         }
+    };
+    auto enough = [&] { return request.mostLevels > 0 && played >= request.mostLevels; };
+
+    while (now < kMostGameTime) {
+        reportPassedOver();
+        const std::string& sceneName = engine.scenes().currentName();
+        if (scenesSeen.empty() || scenesSeen.back() != sceneName)
+            scenesSeen.push_back(sceneName);
+        auto* game = dynamic_cast<GameScene*>(engine.scenes().current());
+        CruLevel* level = game && !engine.scenes().inTransition() ? game->level() : nullptr;
+        if (level && level != watched && !level->finished() && flow->stage() == Stage::Level) {
+            if (enough())
+                break;
+            watched = level;
+            watchedNumber = flow->level().number;
+            tries = watchedNumber == lastNumber ? tries + 1 : 1;
+            lastNumber = watchedNumber;
+            if (tries > kMostTries) {
+                gaveUp = true;
+                break;
+            }
+            watch = std::make_unique<LevelWatch>(headless, request, flow->level().name,
+                                                 request.seed + static_cast<std::uint64_t>(played));
+            watch->start(*game, level);
+            screenPlayer.dayStarted();
+        }
+        pictures.look(now, screenName(engine, *screens), standsStill(engine));
+        if (watch && !watch->over()) {
+            watch->step();
+            now += request.stepMs;
+            continue;
+        }
+        if (watch) {
+            // The level has ended: its line once the flow has taken it in.
+            waitingSince = waitingSince < 0 ? now : waitingSince;
+            const bool takenIn = flow->stage() != Stage::Level || flow->level().number != watchedNumber;
+            if (takenIn || now - waitingSince > kResultWait) {
+                LevelRun run = watch->result();
+                if (flow->stage() == Stage::DayResult) {
+                    const DayOutcome& outcome = flow->outcome();
+                    run.line["won"] = outcome.won;
+                    run.line["best"] = outcome.best;
+                    run.line["credits"] = outcome.creditsEarned;
+                    run.line["trophies"] = outcome.trophies;
+                }
+                bad = run.bad || !takenIn || bad;
+                printLine(std::move(run.line), watchedNumber);
+                watch.reset();
+                waitingSince = -1;
+                gaveUp = !takenIn;
+                if (enough() || gaveUp)
+                    break;
+            }
+        }
+        if (flow->stage() == Stage::GameOver) {
+            overSince = overSince < 0 ? now : overSince;
+            if (now - overSince >= kEndLook)
+                break;
+        } else {
+            overSince = -1;
+        }
+        // At the end of the game the player only looks.
+        if (Scene* scene = engine.scenes().current();
+            scene && !engine.scenes().inTransition() && !watch && flow->stage() != Stage::GameOver)
+            screenPlayer.step(now, *scene, sceneName, hands, *screens);
+        headless.game().frame(request.stepMs);
+        now += request.stepMs;
     }
+    reportPassedOver();
+
     const PlayerProfile* player = flow->player();
     const LevelInfo* next = player ? flow->rules().level(player->currentLevel) : nullptr;
+    std::vector<std::string> errors = engine.errors();
+    for (const std::string& what : hands.unreachable())
+        errors.push_back("the player could not reach " + what);
+    for (const std::string& what : screenPlayer.unreachable())
+        errors.push_back("the player could not reach " + what);
     nlohmann::ordered_json line;
     line["campaign"] = flow->stage() == Stage::GameOver ? "over" : "going";
     line["levels"] = played;
@@ -109,9 +271,23 @@ int playCampaign(const RigOptions& options, const PlayRequest& request) {
     line["credits"] = player ? player->credits : 0;
     line["trophies"] =
         player ? std::vector<int>(player->trophiesWon.begin(), player->trophiesWon.end()) : std::vector<int>{};
+    line["upgrades"] = nlohmann::ordered_json::object();
+    if (player)
+        for (const auto& [restaurant, bought] : player->upgrades)
+            line["upgrades"][std::to_string(restaurant)] = std::vector<std::string>(bought.begin(), bought.end());
+    line["gaveUp"] = gaveUp;
     line["saved"] = profiles.keeps();
     line["messages"] = messagesOf(profiles);
+    line["scenes"] = scenesSeen;
+    line["shots"] = pictures.taken();
+    line["errors"] = errors;
+    line["missing"] =
+        std::vector<std::string>(engine.resources().missing().begin(), engine.resources().missing().end());
+    line["gameMs"] = now;
+    line["wallMs"] =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - wallStart).count();
     std::cout << dumpLine(line) << std::endl;
+    bad = bad || now >= kMostGameTime || !errors.empty() || !line["missing"].empty();
     return bad ? contentAtFault : ok;
 }
 

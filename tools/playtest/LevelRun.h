@@ -1,9 +1,15 @@
 #pragma once
 
+#include <chrono>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 
+#include "CardPlay.h"
+#include "Checksum.h"
 #include "PlayCommand.h"
+#include "Players.h"
 #include "game/level/LevelProfile.h"
 
 namespace crumb {
@@ -14,6 +20,7 @@ class GameScene;
 namespace crumb::playtest {
 
 class HeadlessGame;
+class RoomView;
 
 /// One level played by one kind of player on a game that has started, in its game scene.
 struct LevelRun {
@@ -23,8 +30,43 @@ struct LevelRun {
     bool bad = false;
 };
 
+/// A level played by pointer, frame by frame, and what is watched of it: the checksum of its course, the card
+/// game, the screenshots, and at its end the line that `play` prints. Errors and missing resources are those that
+/// came up since the watch began.
+class LevelWatch {
+public:
+    LevelWatch(HeadlessGame& headless, const PlayRequest& request, std::string levelName, std::uint64_t seed);
+    ~LevelWatch();
+
+    /// The level has been loaded into the scene (nullptr: it could not be).
+    void start(GameScene& scene, CruLevel* level);
+    /// One frame: the player's taps, the frame, and what is watched.
+    void step();
+    /// The level has finished, or the rig has given up on it.
+    bool over() const;
+    LevelRun result();
+    Hands& hands() { return hands_; }
+
+private:
+    HeadlessGame& headless_;
+    const PlayRequest& request_;
+    std::string levelName_;
+    std::size_t errorsBefore_;
+    std::set<std::string> missingBefore_;
+    std::unique_ptr<Player> player_;
+    Hands hands_;
+    GameScene* scene_ = nullptr;
+    CruLevel* level_ = nullptr;
+    std::unique_ptr<RoomView> view_;
+    Checksum sum_;
+    CardGameWatch cardGame_;
+    Millis now_ = 0, nextSample_ = 0, nextShot_ = 0;
+    int shot_ = 0;
+    std::chrono::steady_clock::time_point wallStart_;
+};
+
 /// Loads the level file into the scene for the player and plays it to its end (or until the rig gives up), as
-/// `play` prints it. Errors and missing resources are those that came up during this level.
+/// `play` prints it.
 LevelRun runLevel(HeadlessGame& headless, GameScene& scene, const PlayRequest& request, const std::string& levelFile,
                   const std::string& levelName, const LevelProfile& player);
 

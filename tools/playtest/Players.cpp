@@ -158,10 +158,12 @@ public:
             return true;
         next_ = now + kReadingTime;
         for (const char* way : {"OK", "BACK"})
-            if (Node* button = shown->getChild(way)) {
+            if (auto* button = dynamic_cast<Button*>(shown->getChild(way))) {
                 hands.tap(view, *button);
-                break;
+                return true;
             }
+        // A banner without a button goes with a tap anywhere on it.
+        hands.tap(shown->toWorld({shown->width / 2, shown->height / 2}));
         return true;
     }
 

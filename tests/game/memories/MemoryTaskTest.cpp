@@ -115,9 +115,9 @@ TEST_F(MemoryTaskTest, TheFirstTimeTheMomentTakesItsDefaultsAndTheStoryWaitsUnti
 TEST_F(MemoryTaskTest, DescriptorSettingsReachTheMomentUnchanged) {
     day("shift1_3");
     auto task = moment(Record{{"memoryDuration", 6000},
-                                     {"numStars", 8},
-                                     {"circleOffset", Record::make({{"x", 40}, {"y", -60}})},
-                                     {"duration", 0}});
+                              {"numStars", 8},
+                              {"circleOffset", Record::make({{"x", 40}, {"y", -60}})},
+                              {"duration", 0}});
     Memory* memory = shown();
     ASSERT_NE(memory, nullptr);
     EXPECT_EQ(memory->memoryDuration, 6000);
