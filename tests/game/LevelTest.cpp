@@ -28,6 +28,23 @@ TEST(TimelineTest, EachRecordWaitsItsDelayAfterTheOneBefore) {
     EXPECT_TRUE(timeline.over());
 }
 
+TEST(TimelineTest, TheSpawnDelayStretchesOnlyTheWaitsBeforeGuests) {
+    auto triggers = Record::list({Record::make({{"trigger", "spawn"}, {"delay", 1000}}),
+                                  Record::make({{"trigger", "startEvent"}, {"delay", 1000}}),
+                                  Record::make({{"trigger", "spawn"}, {"delay", 1000}})});
+    Timeline timeline(Record{{"class", "TriggerSystem"}, {"triggers", triggers}});
+    timeline.setSpawnDelay(1.54);
+    EXPECT_EQ(timeline.remaining(), 1540 + 1000 + 1540);
+    std::vector<std::string> fired;
+    auto fire = [&](const std::string& t, const RecordPtr&) { fired.push_back(t); };
+    timeline.advance(1539, fire);
+    EXPECT_TRUE(fired.empty());
+    timeline.advance(1001, fire);
+    EXPECT_EQ(fired, (std::vector<std::string>{"spawn", "startEvent"}));
+    timeline.setSpawnDelay(0);
+    EXPECT_EQ(timeline.remaining(), 1000) << "a factor that is not above 0 leaves the delays alone";
+}
+
 struct LevelTest : ::testing::Test {
     LevelTest() { bindGameClasses(engine.classes()); }
     std::shared_ptr<CruLevel> level(Record desc) {

@@ -11,6 +11,7 @@
 #include "engine/Hooks.h"
 #include "engine/Label.h"
 #include "game/level/CruLevel.h"
+#include "game/level/StoryBars.h"
 #include "game/objects/Object.h"
 
 namespace crumb {
@@ -211,6 +212,17 @@ TEST_F(MessageDialogsTest, TipsPointAtTheSpeakersHeadAndFramesKeepToTheScreen) {
     EXPECT_GT(leftEdge(*free) + free->width, 1024);
     LevelObject* left = speaker("left", 15, 500);
     EXPECT_EQ(leftEdge(*show(left, {})), 0) << "moved right to the screen's edge";
+
+    // A speaker at the back of the room, while a story's bands are in: the words stay under the top band.
+    LevelObject* back = speaker("back", 500, 160);
+    BalloonDialog* high = show(back, Record{{"textId", "HIGH"}});
+    const double before = high->screenPosition().y - high->anchorPoint().y;
+    level->storyBars()->show(0);
+    frame();
+    ASSERT_LT(before, level->storyBars()->coveredTop()) << "the fixture's balloon reaches into the band";
+    const double top = high->screenPosition().y - high->anchorPoint().y;
+    EXPECT_GE(top, level->storyBars()->coveredTop());
+    EXPECT_LT(top, level->storyBars()->coveredTop() + 10) << "moved down no further than it must";
 }
 
 TEST_F(MessageDialogsTest, ASkippedAnswerPressesTheDefaultButton) {

@@ -8,7 +8,7 @@ rm -rf "$work"; mkdir -p "$work"
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 play good test --player good
-check good "d['finished'] and d['leftAngry'] == 0 and d['served'] >= 16 and d['scenes'] == ['preShift']"
+check good "d['finished'] and d['leftAngry'] == 0 and d['served'] >= 16 and d['scenes'] == ['preShift'] and d['unserved'] == []"
 play good-again test --player good
 [ "$(field checksum < "$work/good.json")" = "$(field checksum < "$work/good-again.json")" ] \
     || fail "the same seed gave another game"
@@ -43,14 +43,14 @@ done
 # serves nobody.
 for level in test_rest1 test_rest1_upgrades; do
     play "$level-good" "$level" --player good
-    check "$level-good" "d['finished'] and d['leftAngry'] == 0 and d['served'] == 16 and d['missing'] == []"
+    check "$level-good" "d['finished'] and d['leftAngry'] == 0 and d['served'] == 16 and d['missing'] == [] and d['unserved'] == []"
 done
 play test_rest1-idle test_rest1 --player idle
 check test_rest1-idle "d['finished'] and d['served'] == 0 and d['leftAngry'] == 16"
 # The kitchen day: sandwiches begun on the board that cuts bread and cheese in turn, biscuits piled on their plate
 # and taken one or two at a time, and the bell that sends the helper to the icebox for milk.
 play kitchen-good test_kitchen --player good
-check kitchen-good "d['finished'] and d['leftAngry'] == 0 and d['served'] >= 16 and d['errors'] == []"
+check kitchen-good "d['finished'] and d['leftAngry'] == 0 and d['served'] >= 16 and d['errors'] == [] and d['unserved'] == []"
 play kitchen-slow test_kitchen --player slow
 check kitchen-slow "d['finished'] and d['served'] > 0"
 play kitchen-idle test_kitchen --player idle

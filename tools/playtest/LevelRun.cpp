@@ -97,6 +97,7 @@ void LevelWatch::step() {
     if (now_ >= nextSample_) {
         nextSample_ += kChecksumEvery;
         sample(sum_, *level_);
+        sourceUse_.look(*level_);
     }
     if (!request_.shots.empty() && now_ >= nextShot_) {
         nextShot_ += request_.shotEveryMs;
@@ -141,6 +142,8 @@ LevelRun LevelWatch::result() {
         if (!missingBefore_.contains(what))
             missing.push_back(what);
     line["missing"] = missing;
+    // Sources in the room that went into nothing a guest was given.
+    line["unserved"] = level ? sourceUse_.unserved(*level) : std::vector<std::string>{};
     line["gameMs"] = now_;
     line["wallMs"] = wallMs;
     line["checksum"] = sum_.hex();

@@ -10,6 +10,7 @@
 #include "Checksum.h"
 #include "PlayCommand.h"
 #include "Players.h"
+#include "SourceUse.h"
 #include "game/level/LevelProfile.h"
 
 namespace crumb {
@@ -60,6 +61,7 @@ private:
     std::unique_ptr<RoomView> view_;
     Checksum sum_;
     CardGameWatch cardGame_;
+    SourceUse sourceUse_;
     Millis now_ = 0, nextSample_ = 0, nextShot_ = 0;
     int shot_ = 0;
     std::chrono::steady_clock::time_point wallStart_;

@@ -28,6 +28,7 @@
 #include "game/objects/QuillmereObject.h"
 #include "game/objects/Station.h"
 #include "game/objects/Table.h"
+#include "game/tray/ProductId.h"
 
 namespace crumb::playtest {
 
@@ -436,6 +437,24 @@ private:
         for (const std::string& product : products)
             if (IngredientButton* source = view.nextSourceFor(product); source && source->notifyObject.get())
                 return hands.tap(view, *source);
+        return turnDispenser(view, hands, products);
+    }
+
+    /// A dispenser whose turn gives nothing wanted, while a later turn would begin something wanted, is tapped on
+    /// (what it gives now is thrown away later), when the tray has room and the level takes what it gives.
+    bool turnDispenser(RoomView& view, Hands& hands, const std::vector<std::string>& products) {
+        const Tray& tray = view.level().tray();
+        if (tray.full())
+            return false;
+        auto begins = [&](const std::string& piece) {
+            return std::any_of(products.begin(), products.end(),
+                               [&](const std::string& p) { return startsProduct(piece, p); });
+        };
+        for (const RoomView::Source& s : view.sources())
+            if (s.turns.size() > 1 && !begins(s.gives) && std::any_of(s.turns.begin(), s.turns.end(), begins) &&
+                view.level().products().isValidProduct(s.gives) && s.button->state() == ButtonState::Available &&
+                s.button->checkStock())
+                return hands.tap(view, *s.button);
         return false;
     }
 
@@ -448,8 +467,13 @@ private:
     }
 
     bool tidyTray(RoomView& view, Hands& hands) {
-        // A full tray of things nobody wants is emptied.
+        // A finished piece that no guest ever orders (a slice of bread left alone) is thrown away at once.
         const Tray& tray = view.level().tray();
+        for (std::size_t i = 0; i < tray.items().size(); ++i)
+            if (tray.currentIndex() != i && tray.items()[i].complete && neverOrdered(view, tray.items()[i].product) &&
+                !events_.keeps(view, tray.items()[i].product))
+                return throwAway(view, hands, i);
+        // A full tray of things nobody wants is emptied.
         if (!tray.full())
             return false;
         std::map<std::string, int> want;
@@ -459,14 +483,23 @@ private:
                     if (!line.delivered)
                         ++want[line.product];
         for (std::size_t i = 0; i < tray.items().size(); ++i)
-            if (want[tray.items()[i].product]-- <= 0 && !events_.keeps(view, tray.items()[i].product)) {
-                if (Node* trayView = view.scene().getChild("tray")) {
-                    const Point at = trayView->toWorld({14 + 30 + static_cast<double>(i) * 72, trayView->height / 2});
-                    hands.tap(at);
-                    return true;
-                }
-            }
+            if (want[tray.items()[i].product]-- <= 0 && !events_.keeps(view, tray.items()[i].product))
+                return throwAway(view, hands, i);
         return false;
+    }
+
+    static bool neverOrdered(RoomView& view, const std::string& product) {
+        const Record* settings = view.level().get("productSettings").record();
+        const Record* own = settings ? settings->get(Key(product)).record() : nullptr;
+        return own && own->has(Key("orderable")) && !own->get(Key("orderable")).truthy();
+    }
+
+    static bool throwAway(RoomView& view, Hands& hands, std::size_t index) {
+        Node* trayView = view.scene().getChild("tray");
+        if (!trayView)
+            return false;
+        hands.tap(trayView->toWorld({14 + 30 + static_cast<double>(index) * 72, trayView->height / 2}));
+        return true;
     }
 
     static constexpr Millis kLookEvery = 48;

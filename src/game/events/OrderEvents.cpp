@@ -197,9 +197,10 @@ Value ShoutAndMakeEvent::onWorkFinish(EventItem& it, LevelObject& o, Task& work)
     const std::size_t wantedBefore = p.wanted.size();
     // The tray gives what the order wants, a product at a time.
     for (auto w = p.wanted.begin(); w != p.wanted.end();)
-        if (l->tray().removeProduct(*w))
+        if (l->tray().removeProduct(*w)) {
+            l->noteDelivered(*w);
             w = p.wanted.erase(w);
-        else
+        } else
             ++w;
     const std::size_t delivered = wantedBefore - p.wanted.size();
     if (p.wanted.empty() && p.ordersLeft == 0)
@@ -349,6 +350,7 @@ void SpecialTreatEvent::onDeliver(RecordPtr, Value owner) {
             continue;
         const std::string treat = onTray.product;
         l->tray().removeProduct(treat);
+        l->noteDelivered(treat);
         Customer& guest = *group->main();
         flyProduct(*l, treat, kTrayAt, {guest.x, guest.y - guest.height});
         ++itemsDone;

@@ -90,6 +90,7 @@ void CruLevel::init(const Record& desc) {
     if (const Record* trigger = desc.get(Key("trigger")).record())
         timeline_ = Timeline(*trigger);
     tuning_ = TuningValues(std::make_shared<Record>(desc), tuning_.difficulty());
+    timeline_.setSpawnDelay(tuning_.calc("spawnDelay", 1));
     room_ = Room::from(desc.get(Key("room")).record());
     if (const int restaurant = roomAndShift().first; restaurant >= 1 && restaurant <= 5)
         finds_.setRoom(restaurant);
@@ -208,6 +209,7 @@ Path CruLevel::walk(Point from, Point to) {
 
 void CruLevel::setDifficulty(Difficulty difficulty) {
     tuning_ = TuningValues(std::make_shared<Record>(fields()), difficulty);
+    timeline_.setSpawnDelay(tuning_.calc("spawnDelay", 1));
 }
 
 void CruLevel::usePlayer(const LevelProfile& player) {
@@ -541,6 +543,7 @@ void CruLevel::onCustomerGroupStateEnter(CustomerGroup& group, const std::string
 }
 
 void CruLevel::onDelivered(const std::string& product) {
+    noteDelivered(product);
     if (get("onDelivered").isFunction()) {
         Value args[] = {product, Value()};
         callOperation("onDelivered", args);

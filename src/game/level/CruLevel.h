@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -126,6 +127,10 @@ public:
     void onGroupGone(CustomerGroup& group);
     void onCustomerGroupStateEnter(CustomerGroup& group, const std::string& state, const std::string& previous);
     void onDelivered(const std::string& product);
+    /// Counts a product given to guests (by hand, at the disco, to a party or as a treat).
+    void noteDelivered(const std::string& product) { ++delivered_[product]; }
+    /// How many of each product the guests have been given this shift.
+    const std::map<std::string, int, std::less<>>& productsDelivered() const { return delivered_; }
     /// For the development menu: the heroine walks to a point.
     void debugHeroWalkTo(double atX, double atY);
     /// The first source of the room that gives the ingredient, or nullptr.
@@ -201,6 +206,8 @@ public:
     /// The hint manager's and the profile's services for the hint chains and the wrappers.
     HintServices hints;
     TrophyServices trophies;
+    /// The bands of the stories, over the room while a story runs.
+    StoryBars* storyBars() const { return storyBars_; }
     HintManager& hintManager() { return hintManager_; }
     /// The finds that the player has made: the profile's, else the level's own.
     FindsProfile& finds() { return lentFinds_ ? *lentFinds_ : finds_; }
@@ -238,6 +245,7 @@ private:
     Node* topLayer_ = nullptr;
     std::unique_ptr<TaskSystem> tasks_;
     TuningValues tuning_{nullptr, Difficulty{}};
+    std::map<std::string, int, std::less<>> delivered_;
     Timeline timeline_;
     FloorPlan floorPlan_;
     PathFinder pathFinder_{floorPlan_};

@@ -19,6 +19,8 @@ public:
     void show(Millis slide);
     void hide(Millis slide);
     bool shown() const { return shown_; }
+    /// How far down from the top of the screen the top band reaches once it is in; 0 while no story shows it.
+    double coveredTop() const { return shown_ ? topHeight_ : 0; }
 
     bool hitTest(Point local) const override;
     bool onClick();

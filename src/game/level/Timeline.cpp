@@ -1,12 +1,14 @@
 #include "game/level/Timeline.h"
 
+#include <cmath>
+
 namespace crumb {
 
-namespace {
-Millis delayOf(const Record& r) {
-    return static_cast<Millis>(r.get(Key("delay")).asNumber(0));
+Millis Timeline::delayOf(const Record& r) const {
+    const double delay = r.get(Key("delay")).asNumber(0);
+    const bool spawn = r.get(Key("trigger")).asString() == "spawn";
+    return static_cast<Millis>(std::llround(spawn ? delay * spawnDelay_ : delay));
 }
-} // namespace
 
 Timeline::Timeline(const Record& desc) {
     if (const Record* list = desc.get(Key("triggers")).record())

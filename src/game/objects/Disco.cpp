@@ -89,6 +89,7 @@ bool Disco::notify_onWorkStart(IngredientButton& record, Task& work) {
         }
     if (!served)
         return false;
+    l->noteDelivered(id);
     served->onOrderDelivered();
     served->handleGroupMoneyAndTips(0);
 

@@ -11,6 +11,7 @@
 #include "framework/Numbers.h"
 #include "framework/RecordHelpers.h"
 #include "game/level/CruLevel.h"
+#include "game/level/StoryBars.h"
 #include "game/objects/Object.h"
 
 namespace crumb {
@@ -18,6 +19,8 @@ namespace crumb {
 namespace {
 
 constexpr double kScreenWidth = 1024;
+/// Room kept between a balloon and the story's top band.
+constexpr double kBandMargin = 6;
 constexpr std::int64_t kHighestRandomId = 999999;
 constexpr const char* kInputUnsupported = "Text typing in dialog bubbles has not been implemented yet!";
 
@@ -463,7 +466,17 @@ void MessageDialogs::place() {
             balloon->x -= left;
         else if (left + balloon->width > kScreenWidth)
             balloon->x -= left + balloon->width - kScreenWidth;
+        // Nor under the story's top band: a speaker at the back of the room has the words below it.
+        const double top = balloon->screenPosition().y - balloon->anchorPoint().y;
+        if (const double covered = coveredTop(); top < covered)
+            balloon->y += covered - top;
     }
+}
+
+double MessageDialogs::coveredTop() const {
+    const CruLevel* level = owner_.level();
+    const StoryBars* bars = level ? level->storyBars() : nullptr;
+    return bars ? bars->coveredTop() + kBandMargin : 0;
 }
 
 bool MessageDialogs::empty() const {

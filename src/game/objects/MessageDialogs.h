@@ -91,6 +91,8 @@ private:
     };
 
     BalloonDialog* showPlain(const Record& desc, Taps taps);
+    /// How much of the screen's top the story's band covers, with a margin: a balloon stays below it.
+    double coveredTop() const;
     /// A button setup of the table `setups`, or nothing.
     Value buttonSetup(std::string_view name) const;
     BalloonDialog& setup(BalloonDialog& balloon, const Record& desc, Taps taps);
