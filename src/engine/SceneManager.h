@@ -6,6 +6,7 @@
 
 #include "engine/Cursor.h"
 #include "engine/HoverTracker.h"
+#include "engine/KeyEvent.h"
 #include "engine/Millis.h"
 #include "engine/Pointer.h"
 #include "framework/Ref.h"
@@ -39,6 +40,8 @@ public:
     void frame(Millis dt);
     void render(Canvas& canvas) const;
     void pointer(const PointerEvent& event);
+    /// A key goes to the scene shown; none while a transition runs.
+    void key(const KeyEvent& event);
     /// Where the pointer was last seen, in layout units.
     Point pointerAt() const { return pointerAt_; }
     /// The node that the mouse pointer lights up, or nullptr.

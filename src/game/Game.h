@@ -41,6 +41,7 @@ public:
     void frame(Millis dt) { engine_.frame(dt); }
     void render() { engine_.render(); }
     void pointer(const PointerEvent& event) { engine_.scenes().pointer(event); }
+    void key(const KeyEvent& event) { engine_.scenes().key(event); }
 
     /// The players and the campaign's flow, there once start-up has built the player manager. Screens that have
     /// only the engine find the flow with `campaignOf`.

@@ -42,6 +42,7 @@
 #include "game/objects/TapTimer.h"
 #include "game/objects/Tree.h"
 #include "game/screens/GameScene.h"
+#include "game/screens/MenuClasses.h"
 #include "game/screens/ScreenClasses.h"
 #include "game/shifts/ShiftHooks.h"
 #include "game/tasks/CustomerTasks.h"
@@ -108,6 +109,7 @@ void bindGameClasses(Classes& classes) {
     bindEventClasses(classes);
     bindShiftClasses(classes);
     bindScreenClasses(classes);
+    bindMenuClasses(classes);
 }
 
 } // namespace crumb

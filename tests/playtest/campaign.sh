@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# playtest play --campaign on a short campaign of the test days, by pointer through the screens: the calendar, the
-# shop, each day with its banners and its result, the trophy cabinet, the album and the fireworks. It plays from the
-# start, saves, resumes from the save, buys upgrades with what the days earned, tries a lost day again, passes over
-# the days the game lacks to the end of the game, and goes on from the last good copy of a damaged save; every
-# screen is pictured. kill-test kills the game while it saves, 200 times, and finds the save whole each time.
+# playtest play --campaign on a short campaign of the test days, by pointer from the splash: the intro tapped away,
+# a new player named on the keys of the screen with a difficulty, the main menu's play, then the calendar, the shop,
+# each day with its banners and its result, the trophy cabinet, the album and the fireworks. It plays from the start,
+# saves, resumes from the save, buys an upgrade with what the days earned, tries a lost day again, passes over the
+# days the game lacks to the end of the game, tells of a damaged save in a dialog and goes on from its last good
+# copy; every screen is pictured. Then the whole farmyard is played to the end of the game, and kill-test kills the
+# game while it saves, 200 times, and finds the save whole each time.
 set -euo pipefail
 rig="$1"; data="$2"; work="$3"
 rm -rf "$work"; mkdir -p "$work"
@@ -44,39 +46,53 @@ p = [x for x in l[:-1] if x.get('played', True)]
 sys.exit(0 if eval(sys.argv[2]) else 1)
 PY
 }
+pictured() { # folder, then the screens that must have a picture there
+    local folder="$1"; shift
+    for shot in "$@"; do
+        ls "$folder/"screen-*-"$shot.png" > /dev/null 2>&1 || fail "no picture of $shot: $(ls "$folder")"
+    done
+}
 
 save="$work/save"
-campaign first --save-dir "$save" --levels 1
+campaign first --save-dir "$save" --levels 1 --difficulty hard
 check first "l[0]['level'] == 'intro' and l[0]['finished'] and d['next'] == 'shift1_1' and d['saved']"
+check first "d['player'] == 'Good' and d['difficulty'] == 2 and not d['errors'] and not d['messages']"
 
 # The good player looks round the calendar, the album and the cabinet, shops before each day (the first upgrade once
-# two days have paid for it), wins the days and goes through the restaurants that the game lacks to the end.
+# two days have paid for it), wins the days and goes on past the restaurants that the game lacks to the end.
 campaign resumed --save-dir "$save" --shots "$work/shots" --shot-every 600000
 check resumed "[x['level'] for x in p] == ['shift1_1', 'shift1_2', 'shift1_3'] and all(x['won'] for x in p)"
 check resumed "p[0]['credits'] == p[0]['best'] // 10 and p[0]['trophies'][0] == 1 and d['campaign'] == 'over'"
 check resumed "[x['level'] for x in l[3:-1]] == ['shift2_0', 'shift2_1', 'shift3_1', 'shift4_1', 'shift5_1', 'outro']"
-check resumed "all(s in d['scenes'] for s in ['interstitial', 'shop', 'trophy', 'firework', 'game'])"
+check resumed "all(s in d['scenes'] for s in ['interstitial', 'shop', 'trophy', 'firework', 'game', 'selection'])"
 check resumed "d['upgrades'] == {'1': ['register']} and d['credits'] == sum(x['credits'] for x in p) - 100"
 check resumed "d['errors'] == [] and d['missing'] == []"
-for shot in interstitial-restaurant{1,2,3,4,5} interstitial-restaurant1-memories shop shop-bought1 trophy-trophy4 \
-    trophy-trophy5 firework-trophy1 \
-    game-shift_start game-DIALOG_SHIFT_CLOSE game-shift_result-won interstitial-restaurant5-game_end; do
-    ls "$work/shots/"screen-*-"$shot.png" > /dev/null 2>&1 || fail "no picture of $shot: $(ls "$work/shots")"
-done
-campaign again --save-dir "$save"
-check again "d['campaign'] == 'over' and d['levels'] == 0"
+pictured "$work/shots" interstitial-restaurant1 interstitial-restaurant1-played2 interstitial-restaurant1-memories \
+    shop shop-bought1 trophy-trophy4 trophy-trophy5 firework-trophy1 game-shift_start game-shift_close \
+    game-shift_result-won selection
+# Once the game is over the calendar holds every restaurant reached, and the good player looks at each.
+campaign again --save-dir "$save" --shots "$work/again-shots" --shot-every 600000
+check again "d['campaign'] == 'over' and d['levels'] == 0 and d['errors'] == []"
+pictured "$work/again-shots" interstitial-restaurant{2,3,4,5}
 
 # The idle player loses the first day: it tries again from the result, twice, then from the calendar, and the
 # campaign stays where it was.
 campaign idle --player idle --shots "$work/idle-shots" --shot-every 600000
 check idle "[x['level'] for x in l[1:-1]] == ['shift1_1'] * 3 and not any(x['won'] for x in p[1:])"
 check idle "d['next'] == 'shift1_1' and d['gaveUp'] and not d['saved'] and 'shop' not in d['scenes']"
-ls "$work/idle-shots/"screen-*-game-shift_result-lost.png > /dev/null || fail "no picture of a day lost"
+check idle "d['player'] == 'Idle' and d['difficulty'] == 1"
+pictured "$work/idle-shots" game-shift_result-lost
 
 printf 'garbage' > "$save/profile.json"
 campaign damaged --save-dir "$save"
-check damaged "any(m.startswith('PROFILE_RESTORED') for m in sum((x['messages'] for x in l), [])) and d['campaign'] == 'over'"
+check damaged "'PROFILE_RESTORED' in [n for x in l for n in x.get('notices', [])] and not d['messages'] and d['campaign'] == 'over'"
 ls "$save"/profile-damaged-*.json > /dev/null || fail "the damaged save was not set aside"
+
+# The whole campaign of the game's own levels: the opening story and the farmyard's ten days won one after another,
+# then every level that is not built yet passed over, to the end of the game.
+"$rig" play --campaign --data "$data" --skip-story > "$work/farmyard.json" || fail "farmyard: $(tail -1 "$work/farmyard.json")"
+check farmyard "[x['level'] for x in p] == ['intro'] + ['shift1_%d' % n for n in range(1, 11)]"
+check farmyard "all(x['won'] for x in p[1:]) and l[-2]['level'] == 'outro' and d['campaign'] == 'over' and not any(x.get('errors') for x in l)"
 
 "$rig" kill-test --save-dir "$work/killed" --kills 200 > "$work/kill.json" || fail "kill-test: $(cat "$work/kill.json")"
 echo "campaign: the campaign plays through its screens, saves, resumes and survives being killed"

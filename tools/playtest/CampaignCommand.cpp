@@ -6,6 +6,7 @@
 #include "DumpJson.h"
 #include "HeadlessGame.h"
 #include "LevelRun.h"
+#include "MenuWalk.h"
 #include "PlayCommand.h"
 #include "ScreenPlayer.h"
 #include "engine/Dialog.h"
@@ -33,17 +34,10 @@ constexpr Millis kSettleTime = 1000;
 constexpr Millis kLookWhilePictured = 1300;
 /// The end of the game is looked at this long before the run ends.
 constexpr Millis kEndLook = 3000;
-constexpr std::string_view kPassedOver = "the campaign passes over ";
+constexpr std::string_view kPassedOver = "campaign: passed over ";
 
-int difficultyNumber(const std::string& name) {
-    return name == "easy" ? 0 : name == "hard" ? 2 : 1;
-}
-
-nlohmann::ordered_json messagesOf(Profiles& profiles) {
-    auto out = nlohmann::ordered_json::array();
-    for (const ProfileMessage& m : profiles.takeMessages())
-        out.push_back(m.text + ": " + m.detail);
-    return out;
+std::string difficultyButton(const std::string& name) {
+    return name == "easy" ? "BUTTON_EASY" : name == "hard" ? "BUTTON_HARD" : "BUTTON_MEDIUM";
 }
 
 /// What is on the screen, as a picture's name: the scene, the restaurant of the calendar, the dialogs open over it
@@ -73,17 +67,17 @@ std::string screenName(Engine& engine, CampaignScreens& screens) {
             name += "-bought" + std::to_string(bought->second.size());
     for (const auto& child : scene->children())
         if (auto* dialog = dynamic_cast<Dialog*>(child.get()); dialog && dialog->isOpen()) {
-            name += "-" + dialog->name;
-            if (dialog->name == "shift_result" && screens.flow().stage() == Stage::DayResult)
+            name += "-" + dialog->dialogName;
+            if (dialog->dialogName == "shift_result" && screens.flow().stage() == Stage::DayResult)
                 name += screens.flow().outcome().won ? "-won" : "-lost";
         }
     return name;
 }
 
-/// Whether the screen stands still: no transition, and the calendar's controls have slid in.
+/// Whether the screen stands still: no transition, the calendar's restaurant changed and its controls slid in.
 bool standsStill(Engine& engine) {
     Scene* scene = engine.scenes().current();
-    if (!scene || engine.scenes().inTransition())
+    if (!scene || engine.scenes().inTransition() || scene->getChild("BLACK_SHEET"))
         return false;
     for (const char* control : {"CALENDAR", "RESTAURANT_SELECTION", "GUIBAR"})
         if (Node* node = scene->getChild(control); node && node->isAnimating())
@@ -126,14 +120,64 @@ private:
     std::vector<std::string> order_;
 };
 
-/// The levels passed over since the last look, from what the game has logged.
-std::vector<std::string> passedOver(RecordingLog& log, std::size_t& seen) {
-    std::vector<std::string> files;
-    for (; seen < log.lines.size(); ++seen)
-        if (const std::string& text = log.lines[seen].text; text.starts_with(kPassedOver))
-            files.push_back(text.substr(kPassedOver.size(), text.find(':') - kPassedOver.size()));
-    return files;
-}
+/// The person at the screens: from the splash to the main menu's play, the notices of the saved game closed on the
+/// way and whenever they come up.
+class CampaignWalk {
+public:
+    CampaignWalk(HeadlessGame& headless, RecordingLog& log, const PlayRequest& request)
+        : log_(log), request_(request), walk_(headless) {}
+
+    /// The splash, the intro tapped away, the notices, a new player when there is none, and the main menu's play.
+    bool intoTheGame() {
+        if (!walk_.reach("load"))
+            return false;
+        walk_.run(1000);
+        walk_.hands().tap({512, 300});
+        if (!walk_.reach("selection"))
+            return false;
+        walk_.run(1200);
+        noticesClosed();
+        if (walk_.topDialog() == "players") { // players, but none chosen: the first plays
+            walk_.tap("PLAYER_1");
+            walk_.tap("BUTTON_OK");
+        } else if (walk_.topDialog() == "name_entry") {
+            walk_.type(request_.player);
+            walk_.tap("BUTTON_OK");
+            walk_.expectDialog("difficulty");
+            walk_.tap(difficultyButton(request_.difficulty));
+        }
+        return walk_.tap("BUTTON_PLAY", 16);
+    }
+
+    /// Closes the notices on top of the screen; true when there were any.
+    bool noticesClosed() {
+        std::vector<std::string> seen = walk_.closeNotices();
+        notices_.insert(notices_.end(), seen.begin(), seen.end());
+        return !seen.empty();
+    }
+
+    /// The levels that the game passed over since the last call, as the log names them.
+    std::vector<std::string> passedOver() {
+        std::vector<std::string> names;
+        for (; logRead_ < log_.lines.size(); ++logRead_) {
+            const std::string& text = log_.lines[logRead_].text;
+            if (text.rfind(kPassedOver, 0) == 0)
+                names.push_back(text.substr(kPassedOver.size(), text.find(',') - kPassedOver.size()));
+        }
+        return names;
+    }
+
+    std::vector<std::string> takeNotices() { return std::exchange(notices_, {}); }
+    Hands& hands() { return walk_.hands(); }
+    const std::vector<std::string>& failures() const { return walk_.failures(); }
+
+private:
+    RecordingLog& log_;
+    const PlayRequest& request_;
+    MenuWalk walk_;
+    std::size_t logRead_ = 0;
+    std::vector<std::string> notices_;
+};
 
 } // namespace
 
@@ -148,18 +192,10 @@ int playCampaign(const RigOptions& options, const PlayRequest& request) {
     CampaignFlow* flow = headless.game().campaign();
     CampaignScreens* screens = headless.game().screens();
     if (!flow || !screens) {
-        std::cerr << "play: the components build no player manager\n";
+        std::cerr << "play: the components describe no player manager\n";
         return contentAtFault;
     }
-    // Until the menus exist, the rig chooses the player itself.
-    Profiles& profiles = flow->profiles();
-    if (!profiles.current() && !profiles.players().empty())
-        profiles.choosePlayer(0);
-    if (!profiles.current())
-        profiles.addPlayer(request.player, difficultyNumber(request.difficulty));
-    screens->begin();
-
-    Hands hands(headless.game());
+    CampaignWalk walk(headless, log, request);
     ScreenPlayer screenPlayer(request.player == "good");
     if (!request.shots.empty())
         screenPlayer.lookTime = kLookWhilePictured;
@@ -167,30 +203,31 @@ int playCampaign(const RigOptions& options, const PlayRequest& request) {
     std::unique_ptr<LevelWatch> watch;
     CruLevel* watched = nullptr;
     int watchedNumber = 0, played = 0, tries = 0, lastNumber = 0;
-    std::size_t logSeen = 0;
     std::vector<std::string> scenesSeen;
-    // When the level watched ended and when the game was over; -1 before.
+    // When the level watched ended and since when the game has been over; -1 before.
     Millis now = 0, waitingSince = -1, overSince = -1;
-    bool bad = false, gaveUp = false;
+    bool bad = !walk.intoTheGame(), gaveUp = false;
 
     auto printLine = [&](nlohmann::ordered_json line, int number) {
-        line["number"] = number;
-        line["messages"] = messagesOf(profiles);
+        if (number > 0)
+            line["number"] = number;
+        line["notices"] = walk.takeNotices();
         std::cout << dumpLine(line) << std::endl;
         ++played;
     };
     auto reportPassedOver = [&] {
-        for (const std::string& file : passedOver(log, logSeen)) {
-            const LevelInfo* info = nullptr;
-            for (int n = 1; n <= flow->rules().levelCount() && !info; ++n)
-                if (flow->rules().level(n)->file == file)
-                    info = flow->rules().level(n);
-            printLine({{"level", info ? info->name : file}, {"played", false}}, info ? info->number : 0);
+        for (const std::string& name : walk.passedOver()) {
+            int number = 0;
+            for (int n = 1; n <= flow->rules().levelCount(); ++n)
+                if (flow->rules().level(n)->name == name)
+                    number = n;
+            printLine({{"level", name}, {"played", false}}, number);
         }
     };
     auto enough = [&] { return request.mostLevels > 0 && played >= request.mostLevels; };
+    RunStart since = RunStart::now(engine);
 
-    while (now < kMostGameTime) {
+    while (!bad && now < kMostGameTime) {
         reportPassedOver();
         const std::string& sceneName = engine.scenes().currentName();
         if (scenesSeen.empty() || scenesSeen.back() != sceneName)
@@ -208,8 +245,7 @@ int playCampaign(const RigOptions& options, const PlayRequest& request) {
                 gaveUp = true;
                 break;
             }
-            watch = std::make_unique<LevelWatch>(headless, request, flow->level().name,
-                                                 request.seed + static_cast<std::uint64_t>(played));
+            watch = std::make_unique<LevelWatch>(headless, request, flow->level().name, since);
             watch->start(*game, level);
             screenPlayer.dayStarted();
         }
@@ -236,22 +272,25 @@ int playCampaign(const RigOptions& options, const PlayRequest& request) {
                 printLine(std::move(run.line), watchedNumber);
                 watch.reset();
                 waitingSince = -1;
+                since = RunStart::now(engine);
                 gaveUp = !takenIn;
                 if (enough() || gaveUp)
                     break;
             }
         }
+        // At the end of the game the player only looks, until the main menu has come.
         if (flow->stage() == Stage::GameOver) {
-            overSince = overSince < 0 ? now : overSince;
+            const bool atMenu = sceneName == "selection" && !engine.scenes().inTransition();
+            overSince = overSince < 0 || !atMenu ? now : overSince;
             if (now - overSince >= kEndLook)
                 break;
-        } else {
+        } else if (Scene* scene = engine.scenes().current(); scene && !engine.scenes().inTransition() && !watch) {
             overSince = -1;
+            if (!walk.noticesClosed())
+                screenPlayer.step(now, *scene, sceneName, walk.hands(), *screens);
+            if (screenPlayer.nothingToPlay())
+                break;
         }
-        // At the end of the game the player only looks.
-        if (Scene* scene = engine.scenes().current();
-            scene && !engine.scenes().inTransition() && !watch && flow->stage() != Stage::GameOver)
-            screenPlayer.step(now, *scene, sceneName, hands, *screens);
         headless.game().frame(request.stepMs);
         now += request.stepMs;
     }
@@ -259,15 +298,20 @@ int playCampaign(const RigOptions& options, const PlayRequest& request) {
 
     const PlayerProfile* player = flow->player();
     const LevelInfo* next = player ? flow->rules().level(player->currentLevel) : nullptr;
-    std::vector<std::string> errors = engine.errors();
-    for (const std::string& what : hands.unreachable())
+    // What went wrong outside the levels' lines: the walk, the screens, and a level that did not load.
+    std::vector<std::string> errors(engine.errors().begin() + static_cast<std::ptrdiff_t>(since.errors),
+                                    engine.errors().end());
+    errors.insert(errors.end(), walk.failures().begin(), walk.failures().end());
+    for (const std::string& what : walk.hands().unreachable())
         errors.push_back("the player could not reach " + what);
     for (const std::string& what : screenPlayer.unreachable())
         errors.push_back("the player could not reach " + what);
     nlohmann::ordered_json line;
-    line["campaign"] = flow->stage() == Stage::GameOver ? "over" : "going";
+    line["campaign"] = flow->stage() == Stage::GameOver || (player && !next) ? "over" : "going";
     line["levels"] = played;
     line["next"] = next ? nlohmann::ordered_json(next->name) : nlohmann::ordered_json(nullptr);
+    line["player"] = player ? nlohmann::ordered_json(player->name) : nlohmann::ordered_json(nullptr);
+    line["difficulty"] = player ? player->difficulty : -1;
     line["credits"] = player ? player->credits : 0;
     line["trophies"] =
         player ? std::vector<int>(player->trophiesWon.begin(), player->trophiesWon.end()) : std::vector<int>{};
@@ -276,18 +320,25 @@ int playCampaign(const RigOptions& options, const PlayRequest& request) {
         for (const auto& [restaurant, bought] : player->upgrades)
             line["upgrades"][std::to_string(restaurant)] = std::vector<std::string>(bought.begin(), bought.end());
     line["gaveUp"] = gaveUp;
-    line["saved"] = profiles.keeps();
-    line["messages"] = messagesOf(profiles);
+    line["saved"] = flow->profiles().keeps();
+    line["notices"] = walk.takeNotices();
+    std::vector<std::string> messages;
+    for (const ProfileMessage& m : flow->profiles().messages())
+        messages.push_back(m.text + ": " + m.detail);
+    line["messages"] = messages; // what the screens were never shown
     line["scenes"] = scenesSeen;
     line["shots"] = pictures.taken();
     line["errors"] = errors;
-    line["missing"] =
-        std::vector<std::string>(engine.resources().missing().begin(), engine.resources().missing().end());
+    std::vector<std::string> missing;
+    for (const std::string& what : engine.resources().missing())
+        if (!since.missing.contains(what))
+            missing.push_back(what);
+    line["missing"] = missing;
     line["gameMs"] = now;
     line["wallMs"] =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - wallStart).count();
     std::cout << dumpLine(line) << std::endl;
-    bad = bad || now >= kMostGameTime || !errors.empty() || !line["missing"].empty();
+    bad = bad || now >= kMostGameTime || !errors.empty() || !missing.empty();
     return bad ? contentAtFault : ok;
 }
 

@@ -58,17 +58,20 @@ nlohmann::ordered_json scoreOrNull(const Value& v) {
 
 } // namespace
 
-LevelWatch::LevelWatch(HeadlessGame& headless, const PlayRequest& request, std::string levelName, std::uint64_t seed)
-    : headless_(headless), request_(request), levelName_(std::move(levelName)),
-      errorsBefore_(headless.engine().errors().size()),
-      missingBefore_(headless.engine().resources().missing().begin(), headless.engine().resources().missing().end()),
+RunStart RunStart::now(Engine& engine) {
+    return {engine.errors().size(),
+            std::set<std::string>(engine.resources().missing().begin(), engine.resources().missing().end())};
+}
+
+LevelWatch::LevelWatch(HeadlessGame& headless, const PlayRequest& request, std::string levelName, RunStart since)
+    : headless_(headless), request_(request), levelName_(std::move(levelName)), since_(std::move(since)),
       hands_(headless.game()), wallStart_(std::chrono::steady_clock::now()) {
     const CardPlay::Way cards = request.cards == "time-out" ? CardPlay::Way::TimeOut
                                 : request.cards == "leave"  ? CardPlay::Way::Leave
                                                             : CardPlay::Way::Solve;
     const std::optional<bool> tour =
         request.tutorial.empty() ? std::nullopt : std::optional<bool>(request.tutorial == "yes");
-    player_ = Player::make(request.player, seed, request.skipStory, cards, tour);
+    player_ = Player::make(request.player, request.seed, request.skipStory, cards, tour);
 }
 
 LevelWatch::~LevelWatch() = default;
@@ -132,14 +135,14 @@ LevelRun LevelWatch::result() {
     line["cards"] =
         cardGame_.outcome().empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(cardGame_.outcome());
     line["memories"] = level ? memoriesOf(*level) : nlohmann::ordered_json(nullptr);
-    std::vector<std::string> errors(engine.errors().begin() + static_cast<std::ptrdiff_t>(errorsBefore_),
+    std::vector<std::string> errors(engine.errors().begin() + static_cast<std::ptrdiff_t>(since_.errors),
                                     engine.errors().end());
     for (const std::string& what : hands_.unreachable())
         errors.push_back("the player could not reach " + what);
     line["errors"] = errors;
     std::vector<std::string> missing;
     for (const std::string& what : engine.resources().missing())
-        if (!missingBefore_.contains(what))
+        if (!since_.missing.contains(what))
             missing.push_back(what);
     line["missing"] = missing;
     // Sources in the room that went into nothing a guest was given.
@@ -153,7 +156,7 @@ LevelRun LevelWatch::result() {
 
 LevelRun runLevel(HeadlessGame& headless, GameScene& scene, const PlayRequest& request, const std::string& levelFile,
                   const std::string& levelName, const LevelProfile& profile) {
-    LevelWatch watch(headless, request, levelName, request.seed);
+    LevelWatch watch(headless, request, levelName, RunStart::now(headless.engine()));
     CruLevel* level = nullptr;
     headless.engine().guard("loading " + levelName, [&] { level = &scene.play(levelFile, profile); });
     watch.start(scene, level);

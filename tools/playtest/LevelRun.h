@@ -15,6 +15,7 @@
 
 namespace crumb {
 class CruLevel;
+class Engine;
 class GameScene;
 } // namespace crumb
 
@@ -31,12 +32,19 @@ struct LevelRun {
     bool bad = false;
 };
 
+/// What had gone wrong before a level: its run reports only what comes after.
+struct RunStart {
+    std::size_t errors = 0;
+    std::set<std::string> missing;
+    static RunStart now(Engine& engine);
+};
+
 /// A level played by pointer, frame by frame, and what is watched of it: the checksum of its course, the card
 /// game, the screenshots, and at its end the line that `play` prints. Errors and missing resources are those that
-/// came up since the watch began.
+/// came up since `since`.
 class LevelWatch {
 public:
-    LevelWatch(HeadlessGame& headless, const PlayRequest& request, std::string levelName, std::uint64_t seed);
+    LevelWatch(HeadlessGame& headless, const PlayRequest& request, std::string levelName, RunStart since);
     ~LevelWatch();
 
     /// The level has been loaded into the scene (nullptr: it could not be).
@@ -52,8 +60,7 @@ private:
     HeadlessGame& headless_;
     const PlayRequest& request_;
     std::string levelName_;
-    std::size_t errorsBefore_;
-    std::set<std::string> missingBefore_;
+    RunStart since_;
     std::unique_ptr<Player> player_;
     Hands hands_;
     GameScene* scene_ = nullptr;
@@ -71,5 +78,8 @@ private:
 /// `play` prints it.
 LevelRun runLevel(HeadlessGame& headless, GameScene& scene, const PlayRequest& request, const std::string& levelFile,
                   const std::string& levelName, const LevelProfile& player);
+/// Plays a level that the game has loaded into the scene itself (nullptr: it failed to load) to its end.
+LevelRun playLevel(HeadlessGame& headless, GameScene& scene, const PlayRequest& request, CruLevel* level,
+                   const std::string& levelName, const RunStart& since);
 
 } // namespace crumb::playtest

@@ -146,11 +146,14 @@ public:
     /// True while a dialog holds the screen (and the player reads it or closes it).
     bool step(Millis now, const RoomView& view, Hands& hands) {
         Dialog* shown = nullptr;
+        bool fading = false; // a modal dialog takes every tap until it has faded out
         for (const auto& child : view.scene().children())
             if (auto* dialog = dynamic_cast<Dialog*>(child.get()); dialog && dialog->isOpen())
                 shown = dialog;
+            else if (dialog && dialog->modal && dialog->closing())
+                fading = true;
         if (!shown)
-            return false;
+            return fading;
         if (seen_.get() != shown) {
             seen_ = Ref<Node>(std::static_pointer_cast<Node>(shown->shared_from_this()));
             next_ = now + kReadingTime;
@@ -548,6 +551,8 @@ public:
         next_ = now + 100;
         const Point at{random_.fraction() * 1024, random_.fraction() * 768};
         const double roll = random_.fraction();
+        if (onMenuButton(view, at))
+            return; // the monkey never leaves the day through its menu
         if (roll < 0.15)
             hands.drag(at, {random_.fraction() * 1024, random_.fraction() * 768});
         else if (roll < 0.2 && view.level().inStoryMode())
@@ -557,6 +562,16 @@ public:
     }
 
 private:
+    static bool onMenuButton(RoomView& view, Point at) {
+        Scene* scene = Scene::of(view.level());
+        Node* button = scene ? scene->getChild("BUTTON_INGAME_MENU") : nullptr;
+        if (!button)
+            return false;
+        const auto local = button->toLocal(at);
+        return local && local->x >= -8 && local->y >= -8 && local->x <= button->width + 8 &&
+               local->y <= button->height + 8;
+    }
+
     Random random_;
     Millis next_ = 0;
 };

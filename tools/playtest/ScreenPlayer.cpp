@@ -85,9 +85,7 @@ bool ScreenPlayer::step(Millis now, Scene& scene, const std::string& sceneName, 
     if (now - seenSince_ < lookTime || now < nextTap_)
         return false;
     bool tapped = false;
-    if (Dialog* end = openDialog(scene, "game_end")) {
-        tapped = tapNamed(*end, "BUTTON_CONTINUE", hands);
-    } else if (sceneName == "interstitial") {
+    if (sceneName == "interstitial") {
         tapped = onCalendar(scene, hands, screens);
     } else if (sceneName == "shop") {
         tapped = onShop(scene, hands);
@@ -126,10 +124,14 @@ bool ScreenPlayer::onCalendar(Scene& scene, Hands& hands, CampaignScreens& scree
             return tapNamed(scene, "BUTTON_SHOP", hands);
         }
     }
-    // The day to play is the campaign's next one, in its restaurant.
+    // The day to play is the campaign's next one, in its restaurant; once the game is over there is none.
     const PlayerProfile* player = screens.flow().player();
     const LevelInfo* next = player ? screens.levelInfo(player->currentLevel) : nullptr;
-    if (next && next->restaurant != screens.shownRestaurant())
+    if (!next) {
+        nothingToPlay_ = true;
+        return false;
+    }
+    if (next->restaurant != screens.shownRestaurant())
         if (enabledButton(scene, "RESTAURANT_" + std::to_string(next->restaurant)))
             return tapNamed(scene, "RESTAURANT_" + std::to_string(next->restaurant), hands);
     return tapNamed(scene, "BUTTON_PLAY", hands);

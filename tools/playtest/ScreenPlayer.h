@@ -26,7 +26,8 @@ std::optional<Point> tapPointOn(Scene& scene, Node& target);
 /// the calendar, each restaurant reached, the album and the trophy cabinet (whenever it holds a trophy not seen
 /// yet) once, and the shop before each day, where it buys the cheapest upgrade it can afford; then it plays the
 /// day. On the day's result it goes on after a day won and tries a lost day again (at most `retries` times before it
-/// goes back to the calendar); it watches the fireworks to their end and goes on from the end of the game.
+/// goes back to the calendar); it watches the fireworks to their end. Once the game is over it only looks round the
+/// calendar, and then has nothing left to play.
 class ScreenPlayer {
 public:
     explicit ScreenPlayer(bool looksRound) : looksRound_(looksRound) {}
@@ -36,6 +37,8 @@ public:
     /// A new day starts: the shop may be looked in again.
     void dayStarted() { shopped_ = false; }
 
+    /// The player is on the calendar with no day left to play.
+    bool nothingToPlay() const { return nothingToPlay_; }
     /// What the player could not reach.
     const std::vector<std::string>& unreachable() const { return unreachable_; }
     int retries = 2;
@@ -51,6 +54,7 @@ private:
 
     bool looksRound_;
     bool shopped_ = false;
+    bool nothingToPlay_ = false;
     bool albumSeen_ = false;
     std::size_t trophiesSeen_ = 0;
     /// In the cabinet: the won trophy looked at, -1 once one still to win has been too, 0 before.

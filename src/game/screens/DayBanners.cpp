@@ -129,19 +129,4 @@ void DialogShiftResult::handleCommand(const std::string& command, Node&) {
     screens->resultChosen(*choice);
 }
 
-void DialogGameEnd::bind(Classes& classes) {
-    classes.derive<DialogGameEnd>("DialogGameEnd", "CruDialog");
-}
-
-void DialogGameEnd::handleCommand(const std::string& command, Node&) {
-    if (command != "BUTTON_CONTINUE")
-        return;
-    close();
-    // The calendar stays open for the days to be played again.
-    if (CampaignScreens* screens = CampaignScreens::of(engine())) {
-        screens->flow().proceed();
-        screens->show();
-    }
-}
-
 } // namespace crumb

@@ -45,13 +45,6 @@ public:
     void handleCommand(const std::string& command, Node& sender) override;
 };
 
-/// The end of the game, after the closing story.
-class DialogGameEnd : public Dialog {
-public:
-    static void bind(Classes& classes);
-    void handleCommand(const std::string& command, Node& sender) override;
-};
-
 /// Fills a label of a dialog with a text of numbers, when the dialog has that label.
 void setLabelText(Node& dialog, std::string_view labelName, std::string_view textId,
                   std::initializer_list<double> numbers);

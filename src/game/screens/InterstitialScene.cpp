@@ -121,6 +121,19 @@ void InterstitialScene::onCommand(const std::string& text) {
         calendar->show(*screens);
     if (auto* selection = dynamic_cast<RestaurantSelection*>(child("RESTAURANT_SELECTION")))
         selection->show(*screens);
+    updatePlayButton();
+}
+
+void InterstitialScene::updatePlayButton() {
+    // A day that the game lacks cannot be played.
+    auto* play = dynamic_cast<Button*>(getChild("BUTTON_PLAY"));
+    const CampaignScreens* screens = CampaignScreens::of(engine());
+    if (!play || !screens)
+        return;
+    const bool playable = screens->canPlayChosen();
+    const Node* bar = child("GUIBAR");
+    play->alpha = playable ? 1.0 : 0.5;
+    play->enabled = playable && (!bar || bar->get("enabled").truthy());
 }
 
 void InterstitialScene::moveCalendar(bool onScreen) {
@@ -142,6 +155,7 @@ void InterstitialScene::moveRestSelectionAndButtons(bool onScreen) {
     }
     if (Node* bar = child("GUIBAR")) {
         setEnabled(*bar, onScreen);
+        updatePlayButton();
         bar->cancelAnimations();
         animate(*bar, {Step::moveTo({bar->x, onScreen ? kScreenHeight - bar->height : kScreenHeight + 20}, kSlideTime,
                                     onScreen ? Ease::Out : Ease::In)});

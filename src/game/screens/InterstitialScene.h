@@ -38,6 +38,7 @@ public:
 
 private:
     void wireButtons();
+    void updatePlayButton();
     Node& background();
     double random(double lo, double hi);
 };

@@ -20,7 +20,6 @@ void bindScreenClasses(Classes& classes) {
     DialogShiftStart::bind(classes);
     DialogShiftClose::bind(classes);
     DialogShiftResult::bind(classes);
-    DialogGameEnd::bind(classes);
 }
 
 } // namespace crumb
