@@ -134,13 +134,13 @@ TEST_F(CampaignScreensTest, TheInGameMenuLeavesTheDayWhichStartsOverAndLevelsThe
     EXPECT_EQ(game->engine().scenes().currentName(), "selection");
     EXPECT_EQ(flow.player()->currentLevel, 2);
 
-    // Past the farmyard the game has no levels yet: every one is passed over, up to the end of the game.
-    flow.player()->currentLevel = 12;
+    // The closing level is not built yet: it is passed over, to the end of the game.
+    flow.player()->currentLevel = flow.rules().levelCount();
     frames(*game, 60);
     ASSERT_TRUE(playCampaign(game->engine()));
     EXPECT_EQ(flow.stage(), Stage::GameOver);
     EXPECT_GT(flow.player()->currentLevel, flow.rules().levelCount());
-    EXPECT_TRUE(log.contains("campaign: passed over shift2_0"));
+    EXPECT_TRUE(log.contains("campaign: passed over outro"));
     EXPECT_EQ(game->engine().scenes().currentName(), "selection");
 
     // Play once the game is over opens the calendar on the last day that there is, to play again.
@@ -148,7 +148,7 @@ TEST_F(CampaignScreensTest, TheInGameMenuLeavesTheDayWhichStartsOverAndLevelsThe
     ASSERT_TRUE(playCampaign(game->engine()));
     EXPECT_EQ(flow.stage(), Stage::Calendar);
     EXPECT_EQ(game->engine().scenes().currentName(), "interstitial");
-    EXPECT_EQ(game->screens()->chosenLevel(), 11);
+    EXPECT_EQ(game->screens()->chosenLevel(), game->screens()->levelOf(2, 10));
     EXPECT_TRUE(game->screens()->canPlayChosen());
     EXPECT_EQ(game->screens()->restaurantsReached(), 5);
     ASSERT_TRUE(game->screens()->choose(*game->screens()->levelOf(3, 4)));

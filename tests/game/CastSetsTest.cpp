@@ -12,18 +12,33 @@ namespace {
 // move that their stories, their days and their work play on it, and every face that is set on it, so that no
 // scene falls back to a standing figure with the wrong face.
 class CastSetsTest : public ::testing::Test {
+public:
+    struct CastSet {
+        const char* set;
+        std::vector<std::string> animations;
+        std::vector<std::string> emotions;
+    };
+
 protected:
     void SetUp() override { engine.env().dofile("script/Resources", true); }
+
+    void expectMovesAndFaces(const std::vector<CastSet>& cast) {
+        for (const auto& person : cast) {
+            SCOPED_TRACE(person.set);
+            const auto set = engine.resources().puppet(person.set);
+            ASSERT_NE(set, nullptr);
+            for (const auto& name : person.animations)
+                EXPECT_NE(set->animation(name), nullptr) << name;
+            for (const auto& name : person.emotions)
+                EXPECT_TRUE(set->emotion(name).has_value()) << name;
+        }
+    }
 
     RecordingLog log;
     Engine engine{log, Environment::Options{CRUMBELLA_DATA, "English", true}};
 };
 
-struct CastSet {
-    const char* set;
-    std::vector<std::string> animations;
-    std::vector<std::string> emotions;
-};
+using CastSet = CastSetsTest::CastSet;
 
 const std::vector<std::string> kStaffMoves{"IDLE", "WALK", "WORK", "SERVE", "SIT"};
 
@@ -57,15 +72,7 @@ const std::vector<CastSet> kFarmyardCast{
 };
 
 TEST_F(CastSetsTest, EveryPersonOfTheFarmyardAndTheOpeningHasTheMovesAndFacesTheirScenesAskFor) {
-    for (const auto& person : kFarmyardCast) {
-        SCOPED_TRACE(person.set);
-        const auto set = engine.resources().puppet(person.set);
-        ASSERT_NE(set, nullptr);
-        for (const auto& name : person.animations)
-            EXPECT_NE(set->animation(name), nullptr) << name;
-        for (const auto& name : person.emotions)
-            EXPECT_TRUE(set->emotion(name).has_value()) << name;
-    }
+    expectMovesAndFaces(kFarmyardCast);
     // Those who run the farmyard on a day of theirs work, serve and clear like any hand.
     for (const char* staff : {"BRAMWEL_1970", "GRANDMA_1970", "NOLLA_1970"}) {
         const auto set = engine.resources().puppet(staff);
@@ -75,6 +82,41 @@ TEST_F(CastSetsTest, EveryPersonOfTheFarmyardAndTheOpeningHasTheMovesAndFacesThe
     }
 }
 
+// The orchard summer of 1985 and the opening that leads to it: every move and face that its scenes, its days and
+// its staff's work ask of each set.
+const std::vector<CastSet> kOrchardCast{
+    {"NOLLA", {"WORK"}, {"DOLLY", "DOLLYLAUGHING"}},
+    {"NOLLA_1980",
+     {"IDLE", "WALK", "WORK", "SERVE", "SIT", "1980_RESTRAINED_LAUGH", "1980_SIT", "BACK", "JARAWAY", "CATCHFIREFLY",
+      "1980_GIVEJARFULL", "GIVEJARLOW"},
+     {"IDLE", "NEUTRAL", "HELP", "HAPPY", "SAD", "OFFENDED", "FLIRTING", "PANIC", "RESTRAINED_LAUGH", "THINKING",
+      "LAUGHING", "SURPRISED", "ANGRY", "SERIOUS"}},
+    {"MIRETH", {"IDLE", "WALK"}, {"SAD", "HAPPY"}},
+    {"MIRETH_1980",
+     {"IDLE", "WALK", "COLORING", "READING", "1980_RESTRAINED_LAUGH", "SEARCHBAG", "PLAY", "CRAWL", "NOSHAKE",
+      "JARHAPPY", "1980", "HUG", "CRYING"},
+     {"HAPPY", "SAD", "PLEASE", "SURPRISED", "ANGRY", "NEUTRAL", "1980"}},
+    {"MIRETH-PIRATE_1980",
+     {"IDLE", "WALK", "PLAY", "NOSHAKE", "JARHAPPY", "1980", "HUG", "CRYING", "CRAWL"},
+     {"HAPPY", "NEUTRAL", "ANGRY", "1980"}},
+    {"HALVORA_1980", {"IDLE", "WALK", "CHECK_CASHREGISTER"}, {"OFFENDED", "PANIC", "HAPPY", "1980"}},
+    {"BRAMWEL_1980", {"IDLE", "WALK"}, {"HAPPY", "1980"}},
+    {"VALDERO_1980", {"IDLE", "WALK", "WORK", "SERVE", "PETTING"}, {"HAPPY", "IDLE"}},
+    {"TEODRIC_1980",
+     {"IDLE", "WALK", "WATCHMIRETH", "1980_RESTRAINED_LAUGH", "ENTERTAIN", "DANCE"},
+     {"HAPPY", "SURPRISED"}},
+    {"GRANDMA_1980", {"IDLE", "WALK", "SIT"}, {"HAPPY", "IDLE", "SERIOUS"}},
+    {"GRANDPA_1980", {"IDLE", "WALK", "HUG_MIRETH", "HUG_NOLLA", "PLAY"}, {"HAPPY", "LAUGHING"}},
+    {"GRANDPA-BAG_1980", {"IDLE", "WALK"}, {"HAPPY"}},
+    {"FIXER-MALE", {"IDLE", "WALK", "WORK"}, {}},
+    {"CUSTOMER-CHILD-V2", {"IDLE", "WALK"}, {}},
+    {"CUSTOMER-CHILD-V3", {"IDLE", "WALK"}, {}},
+};
+
+TEST_F(CastSetsTest, EveryPersonOfTheOrchardSummerHasTheMovesAndFacesTheirScenesAskFor) {
+    expectMovesAndFaces(kOrchardCast);
+}
+
 TEST_F(CastSetsTest, AHugOrAShoutHoldsItsPoseAndWhatTheHandsHold) {
     // A hug shows what is hugged: the rabbit, the doll and the piggy bank are in Nolla's arms, not in the room.
     struct Held {
@@ -82,9 +124,18 @@ TEST_F(CastSetsTest, AHugOrAShoutHoldsItsPoseAndWhatTheHandsHold) {
         const char* emotion;
         const char* prop;
     } cases[] = {
-        {"NOLLA_1970", "RABBITHUG", "RABBIT"},     {"NOLLA_1970", "HUGDOLLY", "DOLLY"},
-        {"NOLLA_1970", "MONEY", "PIGGY"},          {"GRANDMA_1970", "SHOUT", ""},
-        {"HALVORA-PREG_1970", "STOMACHANGRY", ""}, {"PUPPY", "SIT", ""},
+        {"NOLLA_1970", "RABBITHUG", "RABBIT"},
+        {"NOLLA_1970", "HUGDOLLY", "DOLLY"},
+        {"NOLLA_1970", "MONEY", "PIGGY"},
+        {"GRANDMA_1970", "SHOUT", ""},
+        {"HALVORA-PREG_1970", "STOMACHANGRY", ""},
+        {"PUPPY", "SIT", ""},
+        {"NOLLA", "DOLLY", "DOLLY"},
+        {"NOLLA_1980", "RESTRAINED_LAUGH", ""},
+        {"MIRETH_1980", "1980", "JARLIT"},
+        {"MIRETH_1980", "PLEASE", ""},
+        {"TEODRIC_1980", "HAPPY", "DRAWING"},
+        {"GRANDPA_1980", "LAUGHING", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.set) + " " + c.emotion);

@@ -4,16 +4,16 @@
 # each day with its banners and its result, the trophy cabinet, the album and the fireworks. It plays from the start,
 # saves, resumes from the save, buys an upgrade with what the days earned, tries a lost day again, passes over the
 # days the game lacks to the end of the game, tells of a damaged save in a dialog and goes on from its last good
-# copy; every screen is pictured. Then the whole farmyard is played to the end of the game, and kill-test kills the
-# game while it saves, 200 times, and finds the save whole each time.
+# copy; every screen is pictured. Then every restaurant that is built is played to the end of the game, and
+# kill-test kills the game while it saves, 200 times, and finds the save whole each time.
 set -euo pipefail
 rig="$1"; data="$2"; work="$3"
 rm -rf "$work"; mkdir -p "$work"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # The campaign's list: the opening story, three days of the farmyard (the test room's farm day, then the farmyard's
-# test day twice, in their places), then an opening and a day of each other restaurant and the closing story, which
-# the game lacks: they are passed over.
+# test day twice, in their places), the orchard garden's opening and first day, then a day of each other restaurant
+# and the closing story, which the game lacks: they are passed over.
 cp -r "$data" "$work/data"
 cat > "$work/data/script/Shifts.desc" <<'DESC'
 shifts = {
@@ -58,22 +58,25 @@ campaign first --save-dir "$save" --levels 1 --difficulty hard
 check first "l[0]['level'] == 'intro' and l[0]['finished'] and d['next'] == 'shift1_1' and d['saved']"
 check first "d['player'] == 'Good' and d['difficulty'] == 2 and not d['errors'] and not d['messages']"
 
-# The good player looks round the calendar, the album and the cabinet, shops before each day (the first upgrade once
-# two days have paid for it), wins the days and goes on past the restaurants that the game lacks to the end.
+# The good player looks round the calendar, the album and the cabinet, shops before each day (the cheapest upgrade of
+# the farmyard once two days have paid for it, then the orchard's), wins the days and goes on past the restaurants
+# that the game lacks to the end.
 campaign resumed --save-dir "$save" --shots "$work/shots" --shot-every 600000
-check resumed "[x['level'] for x in p] == ['shift1_1', 'shift1_2', 'shift1_3'] and all(x['won'] for x in p)"
+days="[x for x in p if x['level'] != 'shift2_0']"
+check resumed "[x['level'] for x in p] == ['shift1_1', 'shift1_2', 'shift1_3', 'shift2_0', 'shift2_1'] and all(x['won'] for x in $days)"
 check resumed "p[0]['credits'] == p[0]['best'] // 10 and p[0]['trophies'][0] == 1 and d['campaign'] == 'over'"
-check resumed "[x['level'] for x in l[3:-1]] == ['shift2_0', 'shift2_1', 'shift3_1', 'shift4_1', 'shift5_1', 'outro']"
+check resumed "[x['level'] for x in l[5:-1]] == ['shift3_1', 'shift4_1', 'shift5_1', 'outro']"
 check resumed "all(s in d['scenes'] for s in ['interstitial', 'shop', 'trophy', 'firework', 'game', 'selection'])"
-check resumed "d['upgrades'] == {'1': ['register']} and d['credits'] == sum(x['credits'] for x in p) - 100"
+check resumed "d['upgrades'] == {'1': ['register'], '2': ['ladder']} and d['credits'] == sum(x['credits'] for x in $days) - 200"
 check resumed "d['errors'] == [] and d['missing'] == []"
-pictured "$work/shots" interstitial-restaurant1 interstitial-restaurant1-played2 interstitial-restaurant1-memories \
-    shop shop-bought1 trophy-trophy4 trophy-trophy5 firework-trophy1 game-shift_start game-shift_close \
+pictured "$work/shots" interstitial-restaurant1 interstitial-restaurant1-played2 interstitial-restaurant2 \
+    interstitial-restaurant1-memories \
+    shop-restaurant1 shop-restaurant1-bought1 shop-restaurant2 trophy-trophy4 trophy-trophy5 firework-trophy1 game-shift_start game-shift_close \
     game-shift_result-won selection
 # Once the game is over the calendar holds every restaurant reached, and the good player looks at each.
 campaign again --save-dir "$save" --shots "$work/again-shots" --shot-every 600000
 check again "d['campaign'] == 'over' and d['levels'] == 0 and d['errors'] == []"
-pictured "$work/again-shots" interstitial-restaurant{2,3,4,5}
+pictured "$work/again-shots" interstitial-restaurant2-played1 interstitial-restaurant{3,4,5}
 
 # The idle player loses the first day: it tries again from the result, twice, then from the calendar, and the
 # campaign stays where it was.
@@ -88,11 +91,13 @@ campaign damaged --save-dir "$save"
 check damaged "'PROFILE_RESTORED' in [n for x in l for n in x.get('notices', [])] and not d['messages'] and d['campaign'] == 'over'"
 ls "$save"/profile-damaged-*.json > /dev/null || fail "the damaged save was not set aside"
 
-# The whole campaign of the game's own levels: the opening story and the farmyard's ten days won one after another,
-# then every level that is not built yet passed over, to the end of the game.
-"$rig" play --campaign --data "$data" --skip-story > "$work/farmyard.json" || fail "farmyard: $(tail -1 "$work/farmyard.json")"
-check farmyard "[x['level'] for x in p] == ['intro'] + ['shift1_%d' % n for n in range(1, 11)]"
-check farmyard "all(x['won'] for x in p[1:]) and l[-2]['level'] == 'outro' and d['campaign'] == 'over' and not any(x.get('errors') for x in l)"
+# The whole campaign of the game's own levels: the opening story, the farmyard's ten days, the orchard garden's
+# opening and its ten days, each day won, then every level that is not built yet passed over, to the end of the game.
+"$rig" play --campaign --data "$data" --skip-story > "$work/built.json" || fail "built: $(tail -1 "$work/built.json")"
+built="['intro'] + ['shift1_%d' % n for n in range(1, 11)] + ['shift2_%d' % n for n in range(0, 11)]"
+check built "[x['level'] for x in p] == $built"
+check built "all(x['won'] for x in p if x['level'] not in ('intro', 'shift2_0'))"
+check built "l[-2]['level'] == 'outro' and d['campaign'] == 'over' and not any(x.get('errors') for x in l)"
 
 "$rig" kill-test --save-dir "$work/killed" --kills 200 > "$work/kill.json" || fail "kill-test: $(cat "$work/kill.json")"
 echo "campaign: the campaign plays through its screens, saves, resumes and survives being killed"

@@ -16,14 +16,16 @@ for player in good slow; do
     play "pantry-$player" test_pantry --player "$player"
     check "pantry-$player" "d['finished'] and d['leftAngry'] == 0 and d['served'] >= 16"
 done
-# The farmyard: the good player makes and serves the whole menu, with and without the upgrades; nobody at all
-# serves nobody.
-for level in test_rest1 test_rest1_upgrades; do
+# The farmyard and the orchard garden: the good player makes and serves each whole menu, with and without the
+# upgrades, from every source; nobody at all serves nobody.
+for level in test_rest1 test_rest1_upgrades test_rest2 test_rest2_upgrades; do
     play "$level-good" "$level" --player good
     check "$level-good" "d['finished'] and d['leftAngry'] == 0 and d['served'] == 16 and d['missing'] == [] and d['unserved'] == []"
 done
-play test_rest1-idle test_rest1 --player idle
-check test_rest1-idle "d['finished'] and d['served'] == 0 and d['leftAngry'] == 16"
+for level in test_rest1 test_rest2; do
+    play "$level-idle" "$level" --player idle
+    check "$level-idle" "d['finished'] and d['served'] == 0 and d['leftAngry'] == 16"
+done
 # The kitchen day: sandwiches begun on the board that cuts bread and cheese in turn, biscuits piled on their plate
 # and taken one or two at a time, and the bell that sends the helper to the icebox for milk.
 play kitchen-good test_kitchen --player good

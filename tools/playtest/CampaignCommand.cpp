@@ -62,9 +62,11 @@ std::string screenName(Engine& engine, CampaignScreens& screens) {
         name += "-trophy" + std::to_string(screens.fireworksTrophy());
     if (auto* cabinet = dynamic_cast<SceneTrophy*>(scene))
         name += "-trophy" + std::to_string(cabinet->selected());
-    if (const PlayerProfile* player = screens.flow().player(); player && name == "shop")
+    if (const PlayerProfile* player = screens.flow().player(); player && name == "shop") {
+        name += "-restaurant" + std::to_string(screens.shownRestaurant());
         if (auto bought = player->upgrades.find(screens.shownRestaurant()); bought != player->upgrades.end())
             name += "-bought" + std::to_string(bought->second.size());
+    }
     for (const auto& child : scene->children())
         if (auto* dialog = dynamic_cast<Dialog*>(child.get()); dialog && dialog->isOpen()) {
             name += "-" + dialog->dialogName;

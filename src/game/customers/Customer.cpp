@@ -21,17 +21,18 @@ void Customer::bind(Classes& classes) {
         .getter("floaterPosition", [](const Customer& c) { return c.floaterPosition(); });
 }
 
-void Customer::init(const Record& desc) {
-    // Each type has a set for each gender: "CUSTOMER-BIG" is drawn as "CUSTOMER-BIG_FEMALE".
+std::string genderedSet(const Resources& resources, const Record& desc) {
     const std::string set = desc.get(Key("baseAnimation")).asString();
     const std::string gendered = set + "_" + desc.get(Key("gender")).asString();
-    if (desc.get(Key("gender")).isString() && !set.empty() && engine().resources().has(gendered)) {
-        Record own = desc;
-        own.set(Key("baseAnimation"), gendered);
-        CruCharacter::init(own);
-    } else {
-        CruCharacter::init(desc);
-    }
+    return desc.get(Key("gender")).isString() && !set.empty() && resources.has(gendered) ? gendered : set;
+}
+
+void Customer::init(const Record& desc) {
+    // Each type has a set for each gender.
+    Record own = desc;
+    if (desc.get(Key("baseAnimation")).isString())
+        own.set(Key("baseAnimation"), genderedSet(engine().resources(), desc));
+    CruCharacter::init(own);
     clickable = true;
 }
 

@@ -9,6 +9,11 @@
 namespace crumb {
 
 class CustomerGroup;
+class Resources;
+
+/// The set that a guest of a descriptor's type and gender is drawn with: "CUSTOMER-BIG" is drawn as
+/// "CUSTOMER-BIG_FEMALE" where that set exists, and as itself otherwise.
+std::string genderedSet(const Resources& resources, const Record& desc);
 
 /// One guest of a customer group. It walks in a little after the one before it, waits its group's turn, sits or
 /// stands where the group is placed, and walks out when the group leaves. A tap on it is a tap on its group.

@@ -261,6 +261,9 @@ Object* CruLevel::createCharacter(const Record& desc) {
         merged->set(Key("class"), "CruCharacter");
     if (!merged->get(Key("name")).isString())
         merged->set(Key("name"), desc.get(Key("base")));
+    // A guest that a story brings in looks like the guests of its type and gender ("CUSTOMER-CHILD_FEMALE").
+    if (hasEngine() && merged->get(Key("baseAnimation")).isString())
+        merged->set(Key("baseAnimation"), genderedSet(engine().resources(), *merged));
     Node* made = gameLayer().newChild(*merged).get();
     settleLook(made);
     return made;
