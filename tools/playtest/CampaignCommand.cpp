@@ -203,7 +203,8 @@ int playCampaign(const RigOptions& options, const PlayRequest& request) {
         screenPlayer.lookTime = kLookWhilePictured;
     ScreenPictures pictures(headless, request.shots);
     std::unique_ptr<LevelWatch> watch;
-    CruLevel* watched = nullptr;
+    // The level watched; a level of a later day may stand where an ended one stood, so it is held weakly.
+    std::weak_ptr<Object> watched;
     int watchedNumber = 0, played = 0, tries = 0, lastNumber = 0;
     std::vector<std::string> scenesSeen;
     // When the level watched ended and since when the game has been over; -1 before.
@@ -236,10 +237,10 @@ int playCampaign(const RigOptions& options, const PlayRequest& request) {
             scenesSeen.push_back(sceneName);
         auto* game = dynamic_cast<GameScene*>(engine.scenes().current());
         CruLevel* level = game && !engine.scenes().inTransition() ? game->level() : nullptr;
-        if (level && level != watched && !level->finished() && flow->stage() == Stage::Level) {
+        if (level && watched.lock().get() != level && !level->finished() && flow->stage() == Stage::Level) {
             if (enough())
                 break;
-            watched = level;
+            watched = level->weak_from_this();
             watchedNumber = flow->level().number;
             tries = watchedNumber == lastNumber ? tries + 1 : 1;
             lastNumber = watchedNumber;
