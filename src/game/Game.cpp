@@ -38,6 +38,8 @@ void Game::openProfiles(const Record& settings) {
     }
     flow_ = std::make_shared<CampaignFlow>(*profiles_, CampaignRules::from(engine_.env()));
     engine_.env().setGlobal(kCampaignGlobal, Value(std::weak_ptr<Object>(flow_)));
+    screens_ = std::make_shared<CampaignScreens>(engine_, *flow_);
+    screens_->install();
 }
 
 CampaignFlow* campaignOf(Engine& engine) {

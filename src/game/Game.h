@@ -11,6 +11,7 @@
 #include "engine/Startup.h"
 #include "game/campaign/CampaignFlow.h"
 #include "game/profile/Profiles.h"
+#include "game/screens/CampaignScreens.h"
 
 namespace crumb {
 
@@ -46,6 +47,8 @@ public:
     /// only the engine find the flow with `campaignOf`.
     Profiles* profiles() { return profiles_.get(); }
     CampaignFlow* campaign() { return flow_.get(); }
+    /// The screens that the flow's stages show, found with `CampaignScreens::of` by the screens themselves.
+    CampaignScreens* screens() { return screens_.get(); }
 
 private:
     void openProfiles(const Record& settings);
@@ -54,6 +57,7 @@ private:
     std::optional<std::filesystem::path> saveFolder_;
     std::unique_ptr<Profiles> profiles_;
     std::shared_ptr<CampaignFlow> flow_;
+    std::shared_ptr<CampaignScreens> screens_;
     Engine engine_;
     Startup startup_;
 };

@@ -43,6 +43,7 @@
 #include "game/objects/Tree.h"
 #include "game/screens/GameScene.h"
 #include "game/screens/MenuClasses.h"
+#include "game/screens/ScreenClasses.h"
 #include "game/shifts/ShiftHooks.h"
 #include "game/tasks/CustomerTasks.h"
 #include "game/tasks/Task.h"
@@ -107,6 +108,7 @@ void bindGameClasses(Classes& classes) {
     ProgressBar::bind(classes);
     bindEventClasses(classes);
     bindShiftClasses(classes);
+    bindScreenClasses(classes);
     bindMenuClasses(classes);
 }
 

@@ -147,11 +147,14 @@ public:
     /// True while a dialog holds the screen (and the player reads it or closes it).
     bool step(Millis now, const RoomView& view, Hands& hands) {
         Dialog* shown = nullptr;
+        bool fading = false; // a modal dialog takes every tap until it has faded out
         for (const auto& child : view.scene().children())
             if (auto* dialog = dynamic_cast<Dialog*>(child.get()); dialog && dialog->isOpen())
                 shown = dialog;
+            else if (dialog && dialog->modal && dialog->closing())
+                fading = true;
         if (!shown)
-            return false;
+            return fading;
         if (seen_.get() != shown) {
             seen_ = Ref<Node>(std::static_pointer_cast<Node>(shown->shared_from_this()));
             next_ = now + kReadingTime;
@@ -160,10 +163,12 @@ public:
             return true;
         next_ = now + kReadingTime;
         for (const char* way : {"OK", "BACK"})
-            if (Node* button = shown->getChild(way)) {
+            if (auto* button = dynamic_cast<Button*>(shown->getChild(way))) {
                 hands.tap(view, *button);
-                break;
+                return true;
             }
+        // A banner without a button goes with a tap anywhere on it.
+        hands.tap(shown->toWorld({shown->width / 2, shown->height / 2}));
         return true;
     }
 

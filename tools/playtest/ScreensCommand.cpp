@@ -119,12 +119,16 @@ void throughHelpAndExtras(Walk& w) {
 
 void throughDay(Walk& w) {
     w.tap("BUTTON_PLAY", 100);
-    // The campaign opens with its story, skipped here; the farmyard's first day follows.
+    // The campaign opens with its story, skipped here; the calendar follows, and from it the farmyard's first day.
     if (GameScene* story = w.reachLevel()) {
         w.run(1500);
         w.shot("opening_story");
         w.playThrough(*story, "good");
     }
+    w.reach("interstitial");
+    w.run(1500);
+    w.shot("calendar");
+    w.tap("BUTTON_PLAY", 100);
     GameScene* day = w.reachLevel();
     w.run(1500);
     w.shot("day_story");

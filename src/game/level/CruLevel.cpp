@@ -219,6 +219,7 @@ void CruLevel::usePlayer(const LevelProfile& player) {
         hintManager_.useProfile(player.hints);
     trophies = player.trophies;
     hasUpgrade = player.hasUpgrade;
+    useMemories(player.memories);
 }
 
 Node* CruLevel::getSpriteExt(std::string_view objectName) const {
