@@ -62,6 +62,7 @@ int run(const Options& options) {
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<AudioDevice> audio = std::make_unique<NullAudioDevice>();
     Engine& engine = game.engine();
+    bool running = true;
 
     auto devices = [&] {
         Devices d;
@@ -72,6 +73,12 @@ int run(const Options& options) {
         d.openVideo = [&](const std::filesystem::path& file) -> std::unique_ptr<VideoSource> {
             return std::make_unique<TheoraVideoSource>(file, *audio, log);
         };
+        d.setFullScreen = [&](bool on) {
+            if (window)
+                window->setFullScreen(on);
+        };
+        d.openUrl = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
+        d.quit = [&running] { running = false; };
         return d;
     };
     engine.setDevices(devices());
@@ -90,7 +97,7 @@ int run(const Options& options) {
         return 1;
     }
 
-    bool running = true, minimised = false;
+    bool minimised = false;
     Uint64 last = SDL_GetTicks64();
     while (running) {
         for (const auto& event : window->poll()) {
@@ -98,6 +105,9 @@ int run(const Options& options) {
             case WindowEvent::Kind::Pointer:
                 if (event.pointer.inLayout || event.pointer.phase != PointerEvent::Phase::Down)
                     game.pointer(event.pointer);
+                break;
+            case WindowEvent::Kind::Key:
+                game.key(event.key);
                 break;
             case WindowEvent::Kind::Minimised:
                 minimised = true;

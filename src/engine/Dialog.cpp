@@ -1,6 +1,7 @@
 #include "engine/Dialog.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/ImageResource.h"
@@ -104,6 +105,24 @@ void Dialog::drawSelf(Canvas& canvas, const Affine& transform, float opacity) co
         Sprite::drawSelf(canvas, transform, opacity);
 }
 
+namespace {
+
+constexpr double kSeamOverlap = 1; // layout units
+
+/// The pixels of a piece's picture that the picture covers whole, half a pixel in from their edge. At a scale that
+/// does not make its size whole pixels, its last row and column are only partly drawn, and stretched along a side
+/// of the frame such a row would show as a pale band; a smoothed stretch also reads half a pixel past the edge.
+Rect coveredSource(const ImageResource& picture, Point size, double pixelScale) {
+    Rect source = picture.frameSource(0);
+    const double w = std::min(source.width, std::floor(size.x * pixelScale));
+    const double h = std::min(source.height, std::floor(size.y * pixelScale));
+    if (w > 2 && h > 2)
+        source = {source.x + 0.5, source.y + 0.5, w - 1, h - 1};
+    return source;
+}
+
+} // namespace
+
 void FramePainter::bind(Classes& classes) {
     classes.host<FramePainter>("CruPainter", "GameNode")
         .field("section", &FramePainter::section)
@@ -143,13 +162,17 @@ void FramePainter::drawSelf(Canvas& canvas, const Affine& transform, float opaci
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) {
             const int i = r * 3 + c;
-            const double w = cols[c + 1] - cols[c], h = rows[r + 1] - rows[r];
-            if (w <= 0 || h <= 0)
+            if (cols[c + 1] <= cols[c] || rows[r + 1] <= rows[r])
                 continue;
-            const Affine at = transform * Affine::translation(cols[c], rows[r]);
+            // Each piece reaches a little over its inner seams: at a scale that puts a seam inside a pixel, the two
+            // pieces would each cover that pixel in part, and the screen behind would show through as a line.
+            const double x0 = cols[c] - (c > 0 ? kSeamOverlap : 0), x1 = cols[c + 1] + (c < 2 ? kSeamOverlap : 0);
+            const double y0 = rows[r] - (r > 0 ? kSeamOverlap : 0), y1 = rows[r + 1] + (r < 2 ? kSeamOverlap : 0);
+            const double w = x1 - x0, h = y1 - y0;
+            const Affine at = transform * Affine::translation(x0, y0);
             const Texture* texture = parts[i] ? parts[i]->texture(canvas, *rasterizer) : nullptr;
             if (texture)
-                canvas.drawTexture(*texture, parts[i]->frameSource(0), at, w, h,
+                canvas.drawTexture(*texture, coveredSource(*parts[i], sizeOf(i), canvas.pixelScale()), at, w, h,
                                    i == 4 ? tintColor * centerColor : tintColor, blend);
             else if (i == 4)
                 canvas.fillRect(at, w, h, tintColor * centerColor, blend);

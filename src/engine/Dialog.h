@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/KeyEvent.h"
 #include "engine/Sprite.h"
 
 namespace crumb {
@@ -28,6 +29,8 @@ public:
     virtual bool onMouseLeftDown(Point /*at*/) { return false; }
     /// A button of the dialog was clicked and did not handle it itself: its name is the command.
     virtual void handleCommand(const std::string& /*command*/, Node& /*sender*/) {}
+    /// A key while the dialog is the topmost one open; true when it was used.
+    virtual bool onKey(const KeyEvent& /*event*/) { return false; }
     /// The dialog has begun to close.
     virtual void onClose() {}
     /// A modal dialog that is open takes a tap anywhere on the screen.

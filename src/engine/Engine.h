@@ -40,6 +40,12 @@ struct Devices {
     AudioDevice* audio = nullptr;
     /// Opens a video file; absent: videos end at once.
     std::function<std::unique_ptr<VideoSource>(const std::filesystem::path&)> openVideo;
+    /// Puts the window in full screen or back; absent: there is no window to change.
+    std::function<void(bool)> setFullScreen{};
+    /// Opens a web page in the device's browser; false when it could not. Absent: no page can be opened.
+    std::function<bool(const std::string&)> openUrl{};
+    /// Ends the game; absent: the game cannot be left from its menu.
+    std::function<void()> quit{};
 };
 
 /// The engine's context: everything that a node, a scene or a game class reaches, handed in rather than global,

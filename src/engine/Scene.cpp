@@ -39,6 +39,19 @@ void Scene::init(const Record& desc) {
 
 void Scene::onEnter() {}
 
+Dialog* Scene::topDialog() const {
+    const auto& list = children();
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if (auto* dialog = dynamic_cast<Dialog*>(it->get()); dialog && dialog->isOpen())
+            return dialog;
+    return nullptr;
+}
+
+bool Scene::onKey(const KeyEvent& event) {
+    Dialog* dialog = topDialog();
+    return dialog && dialog->onKey(event);
+}
+
 std::shared_ptr<Dialog> Scene::createDialog(std::string_view dialogName) {
     const Record* dialogs = engine().env().global("dialogs").record();
     const Record* desc = dialogs ? dialogs->get(Key(dialogName)).record() : nullptr;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/Cursor.h"
+#include "engine/KeyEvent.h"
 #include "engine/Pointer.h"
 #include "engine/Sprite.h"
 
@@ -26,6 +27,10 @@ public:
     virtual void onUnhandledTap(Point /*at*/) {}
     /// The scene's first look at a pointer event, before any node; true when it took the event.
     virtual bool onPointer(const PointerEvent& /*event*/) { return false; }
+    /// A key or typed text: the topmost open dialog has it first. True when something took it.
+    virtual bool onKey(const KeyEvent& event);
+    /// The topmost dialog that is open on the scene, or nullptr.
+    Dialog* topDialog() const;
     /// The picture that stands for the mouse pointer at that point, over `under` (the node that a tap there
     /// would reach, or nullptr); nothing keeps the system's pointer.
     virtual std::optional<CursorLook> cursorAt(Point /*at*/, Node* /*under*/) const { return std::nullopt; }

@@ -109,6 +109,12 @@ void SceneManager::pointer(const PointerEvent& event) {
     engine_.guard("a tap", [&] { dispatch(event); });
 }
 
+void SceneManager::key(const KeyEvent& event) {
+    if (!current_ || transition_)
+        return;
+    engine_.guard("a key", [&] { current_->onKey(event); });
+}
+
 void SceneManager::hover(const PointerEvent& event) {
     Node* under = event.touch ? nullptr : current_->hit(event.at);
     under_ = under ? Ref<Node>(std::static_pointer_cast<Node>(under->shared_from_this())) : Ref<Node>();

@@ -6,6 +6,7 @@
 
 #include "engine/Cursor.h"
 #include "engine/HoverTracker.h"
+#include "engine/KeyEvent.h"
 #include "engine/Millis.h"
 #include "engine/Pointer.h"
 #include "framework/Ref.h"
@@ -30,6 +31,8 @@ public:
     /// described). Gives false when `scenes` has no such scene.
     bool show(std::string_view name, std::string_view transition = "defaultTransition");
     Scene* current() const { return current_.get(); }
+    /// The scene coming behind a transition, else the one shown: where what a new scene starts with goes.
+    Scene* incoming() const { return pending_ ? pending_.get() : current_.get(); }
     /// The name of the scene shown, or of the one coming while a transition runs.
     const std::string& currentName() const { return pendingName_.empty() ? currentName_ : pendingName_; }
     bool inTransition() const { return transition_ != nullptr; }
@@ -37,6 +40,8 @@ public:
     void frame(Millis dt);
     void render(Canvas& canvas) const;
     void pointer(const PointerEvent& event);
+    /// A key goes to the scene shown; none while a transition runs.
+    void key(const KeyEvent& event);
     /// Where the pointer was last seen, in layout units.
     Point pointerAt() const { return pointerAt_; }
     /// The node that the mouse pointer lights up, or nullptr.

@@ -15,6 +15,7 @@ void Video::bind(Classes& classes) {
         .field("file", &Video::file)
         .field("autoSize", &Video::autoSize)
         .field("customStream", &Video::customStream)
+        .field("loop", &Video::loop)
         .getter("videoEnded", [](const Video& v) { return v.ended_; })
         .method("play", &Video::play)
         .value("onEndReached", Function::make("onEndReached", [](Object*, Args) { return Value(); }));
@@ -27,18 +28,28 @@ void Video::init(const Record& desc) {
 
 Video::~Video() = default;
 
+void Video::open() {
+    const auto& opener = engine().devices().openVideo;
+    auto path = engine().resources().dataFile(file);
+    if (!opener || !path)
+        return;
+    // The picture of the old source shows until the new one has its first.
+    auto next = opener(*path);
+    if (next && !next->ended())
+        source_ = std::move(next);
+    else if (!source_)
+        source_ = std::move(next);
+    if (source_ && autoSize && source_->width() > 0) {
+        width = source_->width();
+        height = source_->height();
+    }
+}
+
 void Video::play() {
     ended_ = false;
     playing_ = true;
-    const auto& open = engine().devices().openVideo;
-    auto path = engine().resources().dataFile(file);
-    if (open && path) {
-        source_ = open(*path);
-        if (source_ && autoSize && source_->width() > 0) {
-            width = source_->width();
-            height = source_->height();
-        }
-    }
+    source_.reset();
+    open();
     if (!customStream.empty())
         engine().sound().setMusicAndMood(customStream, "", true);
     if (!source_ || source_->ended()) {
@@ -50,8 +61,18 @@ void Video::play() {
 void Video::update(Millis dt) {
     if (!playing_ || ended_ || !source_)
         return;
-    if (source_->advance(dt))
+    if (!source_->advance(dt))
+        return;
+    if (!loop) {
         end();
+        return;
+    }
+    auto last = std::move(source_);
+    open();
+    if (!source_ || source_->ended()) {
+        source_ = std::move(last);
+        end();
+    }
 }
 
 void Video::end() {

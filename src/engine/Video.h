@@ -25,12 +25,14 @@ public:
     std::string file;
     bool autoSize = true;
     std::string customStream; ///< a music resource that plays with the video
+    bool loop = false;        ///< starts again at its end, without `onEndReached`
 
 protected:
     void drawSelf(Canvas& canvas, const Affine& transform, float opacity) const override;
 
 private:
     void end();
+    void open();
 
     std::unique_ptr<VideoSource> source_;
     mutable std::unique_ptr<Texture> texture_;

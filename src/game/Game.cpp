@@ -4,6 +4,7 @@
 #include "game/Modules.h"
 #include "game/campaign/Campaign.h"
 #include "game/events/EventKinds.h"
+#include "game/screens/MenuSettings.h"
 #include "game/shifts/ShiftHooks.h"
 
 namespace crumb {
@@ -28,8 +29,17 @@ void Game::openProfiles(const Record& settings) {
                                            BookLimits{static_cast<int>(Campaign(engine_.env()).levelCount())});
     for (const ProfileMessage& m : profiles_->messages())
         engine_.log().info("profile: " + m.text + ": " + m.detail);
+    // A game that has kept nothing yet starts at the language's own volumes; they are saved with the first change.
+    if (profiles_->players().empty() && profiles_->settings() == Settings{}) {
+        Settings first;
+        first.soundVolume = engine_.env().global("defaultSoundVolume").asNumber(first.soundVolume);
+        first.musicVolume = engine_.env().global("defaultMusicVolume").asNumber(first.musicVolume);
+        profiles_->presetSettings(first);
+    }
     flow_ = std::make_shared<CampaignFlow>(*profiles_, CampaignRules::from(engine_.env()));
     engine_.env().setGlobal(kCampaignGlobal, Value(std::weak_ptr<Object>(flow_)));
+    screens_ = std::make_shared<CampaignScreens>(engine_, *flow_);
+    screens_->install();
 }
 
 CampaignFlow* campaignOf(Engine& engine) {
@@ -38,6 +48,9 @@ CampaignFlow* campaignOf(Engine& engine) {
 
 void Game::start() {
     startup_.run("script/Application");
+    // The devices exist by now: they take the kept settings before the first scene.
+    if (profiles_)
+        applySettings(engine_, profiles_->settings());
     engine_.scenes().show("splash", "");
 }
 

@@ -11,6 +11,7 @@
 #include "engine/Startup.h"
 #include "game/campaign/CampaignFlow.h"
 #include "game/profile/Profiles.h"
+#include "game/screens/CampaignScreens.h"
 
 namespace crumb {
 
@@ -40,11 +41,14 @@ public:
     void frame(Millis dt) { engine_.frame(dt); }
     void render() { engine_.render(); }
     void pointer(const PointerEvent& event) { engine_.scenes().pointer(event); }
+    void key(const KeyEvent& event) { engine_.scenes().key(event); }
 
     /// The players and the campaign's flow, there once start-up has built the player manager. Screens that have
     /// only the engine find the flow with `campaignOf`.
     Profiles* profiles() { return profiles_.get(); }
     CampaignFlow* campaign() { return flow_.get(); }
+    /// The screens that the flow's stages show, found with `CampaignScreens::of` by the screens themselves.
+    CampaignScreens* screens() { return screens_.get(); }
 
 private:
     void openProfiles(const Record& settings);
@@ -53,6 +57,7 @@ private:
     std::optional<std::filesystem::path> saveFolder_;
     std::unique_ptr<Profiles> profiles_;
     std::shared_ptr<CampaignFlow> flow_;
+    std::shared_ptr<CampaignScreens> screens_;
     Engine engine_;
     Startup startup_;
 };

@@ -42,6 +42,8 @@
 #include "game/objects/TapTimer.h"
 #include "game/objects/Tree.h"
 #include "game/screens/GameScene.h"
+#include "game/screens/MenuClasses.h"
+#include "game/screens/ScreenClasses.h"
 #include "game/shifts/ShiftHooks.h"
 #include "game/tasks/CustomerTasks.h"
 #include "game/tasks/Task.h"
@@ -106,6 +108,8 @@ void bindGameClasses(Classes& classes) {
     ProgressBar::bind(classes);
     bindEventClasses(classes);
     bindShiftClasses(classes);
+    bindScreenClasses(classes);
+    bindMenuClasses(classes);
 }
 
 } // namespace crumb

@@ -34,6 +34,27 @@ bool isFullScreenKey(const SDL_KeyboardEvent& key) {
     return sym == SDLK_F11 || (enter && (key.keysym.mod & KMOD_ALT));
 }
 
+std::optional<WindowEvent> keyEvent(KeyEvent::Kind kind, std::string text = {}) {
+    WindowEvent w{WindowEvent::Kind::Key, {}};
+    w.key = {kind, std::move(text)};
+    return w;
+}
+
+/// The keys that edit or answer; letters come as typed text.
+std::optional<WindowEvent> editingKey(const SDL_KeyboardEvent& key) {
+    switch (key.keysym.sym) {
+    case SDLK_BACKSPACE:
+        return keyEvent(KeyEvent::Kind::Backspace);
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return key.repeat ? std::nullopt : keyEvent(KeyEvent::Kind::Enter);
+    case SDLK_ESCAPE:
+        return key.repeat ? std::nullopt : keyEvent(KeyEvent::Kind::Escape);
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 std::optional<WindowEvent> EventTranslator::translate(const SDL_Event& e, const WindowGeometry& g) {
@@ -54,7 +75,9 @@ std::optional<WindowEvent> EventTranslator::translate(const SDL_Event& e, const 
     case SDL_KEYDOWN:
         if (isFullScreenKey(e.key))
             return WindowEvent{WindowEvent::Kind::ToggleFullScreen, {}};
-        return std::nullopt;
+        return editingKey(e.key);
+    case SDL_TEXTINPUT:
+        return keyEvent(KeyEvent::Kind::Text, e.text.text);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)

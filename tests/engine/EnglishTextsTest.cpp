@@ -430,6 +430,12 @@ TEST(EnglishTextsTest, EveryPlaceholderHasItsNumber) {
         {"EVENT_SCORE_ONE_DONE", 1},
         {"EVENT_SCORE_ALL_DONE", 1},
         {"MOUSE_FOUND", 1},
+        {"TEXT_CALENDAR_BEST", 1},
+        {"TEXT_SHIFT_TARGET", 1},
+        {"TEXT_SHIFT_EXPERT", 1},
+        {"TEXT_RESULT_SCORE", 1},
+        {"TEXT_RESULT_CREDITS", 2},
+        {"TEXT_TROPHY_PROGRESS", 2},
     };
     for (const auto& [key, count] : callers)
         ASSERT_TRUE(all.texts.getString(key).has_value()) << key;

@@ -8,22 +8,37 @@
 namespace crumb {
 namespace {
 
-// The people of the farmyard's days and of the opening, as the game's own data draws them: each set must hold every
-// move that their stories, their days and their work play on it, and every face that is set on it, so that no
+// The people of the restaurants' days and of their openings, as the game's own data draws them: each set must hold
+// every move that their stories, their days and their work play on it, and every face that is set on it, so that no
 // scene falls back to a standing figure with the wrong face.
 class CastSetsTest : public ::testing::Test {
+public:
+    struct CastSet {
+        const char* set;
+        std::vector<std::string> animations;
+        std::vector<std::string> emotions;
+    };
+
 protected:
     void SetUp() override { engine.env().dofile("script/Resources", true); }
+
+    void expectMovesAndFaces(const std::vector<CastSet>& cast) {
+        for (const auto& person : cast) {
+            SCOPED_TRACE(person.set);
+            const auto set = engine.resources().puppet(person.set);
+            ASSERT_NE(set, nullptr);
+            for (const auto& name : person.animations)
+                EXPECT_NE(set->animation(name), nullptr) << name;
+            for (const auto& name : person.emotions)
+                EXPECT_TRUE(set->emotion(name).has_value()) << name;
+        }
+    }
 
     RecordingLog log;
     Engine engine{log, Environment::Options{CRUMBELLA_DATA, "English", true}};
 };
 
-struct CastSet {
-    const char* set;
-    std::vector<std::string> animations;
-    std::vector<std::string> emotions;
-};
+using CastSet = CastSetsTest::CastSet;
 
 const std::vector<std::string> kStaffMoves{"IDLE", "WALK", "WORK", "SERVE", "SIT"};
 
@@ -57,15 +72,7 @@ const std::vector<CastSet> kFarmyardCast{
 };
 
 TEST_F(CastSetsTest, EveryPersonOfTheFarmyardAndTheOpeningHasTheMovesAndFacesTheirScenesAskFor) {
-    for (const auto& person : kFarmyardCast) {
-        SCOPED_TRACE(person.set);
-        const auto set = engine.resources().puppet(person.set);
-        ASSERT_NE(set, nullptr);
-        for (const auto& name : person.animations)
-            EXPECT_NE(set->animation(name), nullptr) << name;
-        for (const auto& name : person.emotions)
-            EXPECT_TRUE(set->emotion(name).has_value()) << name;
-    }
+    expectMovesAndFaces(kFarmyardCast);
     // Those who run the farmyard on a day of theirs work, serve and clear like any hand.
     for (const char* staff : {"BRAMWEL_1970", "GRANDMA_1970", "NOLLA_1970"}) {
         const auto set = engine.resources().puppet(staff);
@@ -75,6 +82,41 @@ TEST_F(CastSetsTest, EveryPersonOfTheFarmyardAndTheOpeningHasTheMovesAndFacesThe
     }
 }
 
+// The orchard summer of 1985 and the opening that leads to it: every move and face that its scenes, its days and
+// its staff's work ask of each set.
+const std::vector<CastSet> kOrchardCast{
+    {"NOLLA", {"WORK"}, {"DOLLY", "DOLLYLAUGHING"}},
+    {"NOLLA_1980",
+     {"IDLE", "WALK", "WORK", "SERVE", "SIT", "1980_RESTRAINED_LAUGH", "1980_SIT", "BACK", "JARAWAY", "CATCHFIREFLY",
+      "1980_GIVEJARFULL", "GIVEJARLOW"},
+     {"IDLE", "NEUTRAL", "HELP", "HAPPY", "SAD", "OFFENDED", "FLIRTING", "PANIC", "RESTRAINED_LAUGH", "THINKING",
+      "LAUGHING", "SURPRISED", "ANGRY", "SERIOUS"}},
+    {"MIRETH", {"IDLE", "WALK"}, {"SAD", "HAPPY"}},
+    {"MIRETH_1980",
+     {"IDLE", "WALK", "COLORING", "READING", "1980_RESTRAINED_LAUGH", "SEARCHBAG", "PLAY", "CRAWL", "NOSHAKE",
+      "JARHAPPY", "1980", "HUG", "CRYING"},
+     {"HAPPY", "SAD", "PLEASE", "SURPRISED", "ANGRY", "NEUTRAL", "1980"}},
+    {"MIRETH-PIRATE_1980",
+     {"IDLE", "WALK", "PLAY", "NOSHAKE", "JARHAPPY", "1980", "HUG", "CRYING", "CRAWL"},
+     {"HAPPY", "NEUTRAL", "ANGRY", "1980"}},
+    {"HALVORA_1980", {"IDLE", "WALK", "CHECK_CASHREGISTER"}, {"OFFENDED", "PANIC", "HAPPY", "1980"}},
+    {"BRAMWEL_1980", {"IDLE", "WALK"}, {"HAPPY", "1980"}},
+    {"VALDERO_1980", {"IDLE", "WALK", "WORK", "SERVE", "PETTING"}, {"HAPPY", "IDLE"}},
+    {"TEODRIC_1980",
+     {"IDLE", "WALK", "WATCHMIRETH", "1980_RESTRAINED_LAUGH", "ENTERTAIN", "DANCE"},
+     {"HAPPY", "SURPRISED"}},
+    {"GRANDMA_1980", {"IDLE", "WALK", "SIT"}, {"HAPPY", "IDLE", "SERIOUS"}},
+    {"GRANDPA_1980", {"IDLE", "WALK", "HUG_MIRETH", "HUG_NOLLA", "PLAY"}, {"HAPPY", "LAUGHING"}},
+    {"GRANDPA-BAG_1980", {"IDLE", "WALK"}, {"HAPPY"}},
+    {"FIXER-MALE", {"IDLE", "WALK", "WORK"}, {}},
+    {"CUSTOMER-CHILD-V2", {"IDLE", "WALK"}, {}},
+    {"CUSTOMER-CHILD-V3", {"IDLE", "WALK"}, {}},
+};
+
+TEST_F(CastSetsTest, EveryPersonOfTheOrchardSummerHasTheMovesAndFacesTheirScenesAskFor) {
+    expectMovesAndFaces(kOrchardCast);
+}
+
 TEST_F(CastSetsTest, AHugOrAShoutHoldsItsPoseAndWhatTheHandsHold) {
     // A hug shows what is hugged: the rabbit, the doll and the piggy bank are in Nolla's arms, not in the room.
     struct Held {
@@ -82,9 +124,18 @@ TEST_F(CastSetsTest, AHugOrAShoutHoldsItsPoseAndWhatTheHandsHold) {
         const char* emotion;
         const char* prop;
     } cases[] = {
-        {"NOLLA_1970", "RABBITHUG", "RABBIT"},     {"NOLLA_1970", "HUGDOLLY", "DOLLY"},
-        {"NOLLA_1970", "MONEY", "PIGGY"},          {"GRANDMA_1970", "SHOUT", ""},
-        {"HALVORA-PREG_1970", "STOMACHANGRY", ""}, {"PUPPY", "SIT", ""},
+        {"NOLLA_1970", "RABBITHUG", "RABBIT"},
+        {"NOLLA_1970", "HUGDOLLY", "DOLLY"},
+        {"NOLLA_1970", "MONEY", "PIGGY"},
+        {"GRANDMA_1970", "SHOUT", ""},
+        {"HALVORA-PREG_1970", "STOMACHANGRY", ""},
+        {"PUPPY", "SIT", ""},
+        {"NOLLA", "DOLLY", "DOLLY"},
+        {"NOLLA_1980", "RESTRAINED_LAUGH", ""},
+        {"MIRETH_1980", "1980", "JARLIT"},
+        {"MIRETH_1980", "PLEASE", ""},
+        {"TEODRIC_1980", "HAPPY", "DRAWING"},
+        {"GRANDPA_1980", "LAUGHING", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.set) + " " + c.emotion);
@@ -100,6 +151,81 @@ TEST_F(CastSetsTest, AHugOrAShoutHoldsItsPoseAndWhatTheHandsHold) {
             EXPECT_NE(set->prop(c.prop), nullptr);
         }
     }
+}
+
+// What the campsite's scenes, its days and its staff's work play on each set, and the faces set on it.
+const std::vector<CastSet> kCampsiteCast{
+    {"NOLLA", {"HUGMIRETH"}, {"SAD", "LAUGH", "IDLE"}},
+    {"NOLLA_1990",
+     {"IDLE", "WALK", "SERVE", "SIT", "WORK", "WHACK", "NODYES", "JUMP", "SITMAKEUP"},
+     {"SAD", "HAPPY", "PANIC", "BLUSH", "FLIRTING", "CONFUSED", "PLEASE", "NEUTRAL", "LAUGHING", "LAUGH", "IDLE",
+      "THINKING", "SURPRISED", "SITMAKEUP", "MAKEUP"}},
+    {"MIRETH", {"IDLE", "WALK"}, {"IDLE", "LAUGHING"}},
+    {"MIRETH_1990", {"IDLE", "WALK", "PEEK", "PIROUETTE"}, {"HAPPY", "SAD", "LAUGHING", "SURPRISED"}},
+    {"MIRETH-TUTU", {"IDLE", "WALK", "PEEK", "ENTERTAIN", "DANCE"}, {"HAPPY", "SAD", "LAUGHING", "SURPRISED"}},
+    {"TEODRIC_1990",
+     {"IDLE", "WALK", "PEEK", "MONKEY", "GOOSE", "SHAKE", "SLOWDANCE", "DANCEPAIN", "PAINHOP", "SCAREDJUMP",
+      "CARRYTEODRIC", "SCAREDJUMPNOLLA", "FLOORLAUGHING", "FLOORIDLE", "FLOORNOLLASTAND", "DOMAKEUP"},
+     {"SUPRISED", "SURPRISED", "HAPPY", "IDLE", "NEUTRAL", "ROLLEYES", "EMBARRASSED"}},
+    {"TEODRIC-MAKEUP_1990", {"IDLE", "WALK"}, {}},
+    {"LUNETTE_1990",
+     {"IDLE", "WALK", "WORK", "SERVE", "SLIP", "CANFALL", "NODYES", "DANCE"},
+     {"SURPRISED", "SAD", "IDLE", "HAPPY", "LAUGH", "BLUSH"}},
+    {"LUNETTE-DIRTY", {"IDLE", "WALK", "WORK", "SLIP"}, {"SURPRISED", "SAD"}},
+    {"LUNETTE-CARTON", {"IDLE", "WALK"}, {}},
+    {"ROWICK_1990",
+     {"IDLE", "WALK", "TRIM", "NERVOUSLOOK", "STUPID", "DANCE"},
+     {"NERVOUS", "EMBARRASSED", "SAD", "HAPPY"}},
+    {"ROWICK-FRIEND", {"IDLE", "WALK"}, {}},
+    {"BRAMWEL_1990", {"IDLE", "WALK"}, {"HAPPY", "CONFUSED", "LAUGH"}},
+    {"HALVORA_1990", {"IDLE", "WALK", "SIT", "SLIP"}, {"HAPPY", "SAD", "SURPRISED", "ANGRY"}},
+    {"HALVORA-CAST", {"IDLE", "WALK", "SIT"}, {"HAPPY", "SAD", "SURPRISED"}},
+    {"TEEN-MALE", {"IDLE", "WALK", "DANCE"}, {}},
+    {"TEEN-FEMALE", {"IDLE", "WALK", "DANCE"}, {}},
+};
+
+TEST_F(CastSetsTest, EveryPersonOfTheLakesideSummerHasTheMovesAndFacesTheirScenesAskFor) {
+    expectMovesAndFaces(kCampsiteCast);
+}
+
+TEST_F(CastSetsTest, WhoeverIsHeldInAnotherArmsIsDrawnThere) {
+    // The one hidden while these play is drawn in the player's arms: Mireth hugged, Halvora and Nolla catching
+    // Teodric, Nolla in his slow dance and beside him on the floor; and what the hands carry.
+    struct Held {
+        const char* set;
+        const char* animation;
+        const char* hand;
+        const char* prop;
+    } cases[] = {
+        {"NOLLA", "HUGMIRETH", "handR", "MIRETH"},
+        {"TEODRIC_1990", "CARRYTEODRIC", "handL", "HALVORA"},
+        {"TEODRIC_1990", "SCAREDJUMPNOLLA", "handL", "NOLLA"},
+        {"TEODRIC_1990", "SLOWDANCE", "handL", "NOLLA"},
+        {"TEODRIC_1990", "FLOORLAUGHING", "handL", "NOLLA_FLOOR"},
+        {"TEODRIC_1990", "DOMAKEUP", "handL", "BRUSH"},
+        {"ROWICK_1990", "TRIM", "handR", "SHEARS"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.set) + " " + c.animation);
+        const auto set = engine.resources().puppet(c.set);
+        ASSERT_NE(set, nullptr);
+        const PuppetAnimation* played = set->animation(c.animation);
+        ASSERT_NE(played, nullptr);
+        ASSERT_EQ(played->hold().count(c.hand), 1U);
+        EXPECT_EQ(played->hold().at(c.hand), c.prop);
+        EXPECT_NE(set->prop(c.prop), nullptr);
+    }
+    // Sat still for the brush: the face she is given holds the seated pose.
+    const auto nolla = engine.resources().puppet("NOLLA_1990");
+    ASSERT_NE(nolla, nullptr);
+    EXPECT_EQ(nolla->emotionPose("SITMAKEUP"), "SITMAKEUP");
+}
+
+TEST_F(CastSetsTest, TheCampsiteDrawsEachOfTheFamilyAtTheirAgeThatSummer) {
+    // The room's year mark turns a cast member's base set into that summer's one; a base without it would draw
+    // them at another age.
+    for (const char* base : {"NOLLA", "MIRETH", "TEODRIC", "LUNETTE", "ROWICK", "BRAMWEL", "HALVORA"})
+        EXPECT_TRUE(engine.resources().has(std::string(base) + "_1990")) << base;
 }
 
 } // namespace

@@ -123,22 +123,24 @@ TEST_F(LevelLoaderTest, ARoomOfAnotherYearDrawsEachSetAsItLookedThenWhereThereIs
     EXPECT_EQ(later->getSpriteExt("nolla")->get("baseAnimation").asString(), "NOLLA") << "a room of now";
 }
 
-TEST_F(LevelLoaderTest, AGuestThatAStoryMakesIsDrawnAsOneOfItsGender) {
+TEST_F(LevelLoaderTest, AGuestThatAStoryBringsInLooksLikeTheGuestsOfItsGender) {
     engine.env().runText(R"(resourceList = { characters = {
-        ["CUSTOMER-REGULAR_FEMALE"] = { class = "Image", file = "woman.svg" },
-        ["CUSTOMER-YUP"] = { class = "Image", file = "yup.svg" } } })",
+        ["CUSTOMER-CHILD_FEMALE"] = { class = "Image", file = "girl.svg" },
+        ["CUSTOMER-CHILD-V2"] = { class = "Image", file = "bee.svg" } } })",
                          "script/Resources");
-    write("script/shifts/shift3_10.desc", R"(
-        levelDesc.name = "shift3_10"
-        levelDesc.characterTypes = { default = { class = "CruCharacter" },
-            regular = { baseAnimation = "CUSTOMER-REGULAR" }, yup = { baseAnimation = "CUSTOMER-YUP" } })");
-    LevelLoader loader(engine);
-    auto level = loader.load("script/shifts/shift3_10", {}, [](std::string_view) { return false; });
+    write("script/shifts/shift2_9.desc", R"(
+        levelDesc.name = "shift2_9"
+        levelDesc.characterTypes = { default = { class = "CruCharacter" }, child = { baseAnimation = "CUSTOMER-CHILD" } }
+        levelDesc.objects = {})");
+    auto level = LevelLoader(engine).load("script/shifts/shift2_9", {}, [](std::string_view) { return false; });
     auto setOf = [&](Record desc) { return level->createCharacter(desc)->get("baseAnimation").asString(); };
-    EXPECT_EQ(setOf({{"base", "regular"}, {"name", "customer4"}, {"gender", "FEMALE"}}), "CUSTOMER-REGULAR_FEMALE");
-    EXPECT_EQ(setOf({{"base", "yup"}, {"name", "customer5"}, {"gender", "MALE"}}), "CUSTOMER-YUP")
-        << "a type without a set for the gender keeps its own";
-    EXPECT_EQ(setOf({{"base", "regular"}, {"name", "customer9"}}), "CUSTOMER-REGULAR") << "no gender, no change";
+    EXPECT_EQ(setOf(Record{{"base", "child"}, {"name", "GIRL"}, {"gender", "FEMALE"}}), "CUSTOMER-CHILD_FEMALE");
+    EXPECT_EQ(setOf(Record{
+                  {"base", "child"}, {"name", "GIRL2"}, {"gender", "FEMALE"}, {"baseAnimation", "CUSTOMER-CHILD-V2"}}),
+              "CUSTOMER-CHILD-V2")
+        << "a set of its own, with no look for each gender";
+    EXPECT_EQ(setOf(Record{{"base", "child"}, {"name", "KID"}, {"gender", "MALE"}}), "CUSTOMER-CHILD")
+        << "no set of that gender";
 }
 
 } // namespace

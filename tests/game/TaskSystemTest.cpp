@@ -114,6 +114,18 @@ TEST_F(TaskSystemTest, SkippingRunsTheStoryToItsEndButStopsAtAnAnswer) {
               (std::vector<std::string>{"+walk", "skip walk", "-walk", "+wave", "skip wave", "-wave", "+question"}));
 }
 
+TEST_F(TaskSystemTest, AStoryMadeWhileOneIsSkippedIsSkippedWithIt) {
+    tasks.newAnimation("won").root().add(task("hand over the jar", 5000));
+    run(1);
+    // As a skipped trigger "animation" does: the story it starts is made, and would begin next frame.
+    tasks.newAnimation("end").root().add(task("hug", 5000)).atEnd(task("goodbye", 5000));
+    tasks.skipStory();
+    run(1);
+    EXPECT_EQ(diary, (std::vector<std::string>{"+hand over the jar", "skip hand over the jar", "-hand over the jar",
+                                               "+hug", "skip hug", "-hug", "+goodbye", "skip goodbye", "-goodbye",
+                                               "tree won ended", "tree end ended"}));
+}
+
 TEST_F(TaskSystemTest, DescriptorsAndListsAreToldApartAndScenesFoundByTheirFirstEntry) {
     auto one = Record::make({{"class", "DiaryTask"}, {1, Record::make()}});
     EXPECT_EQ(TaskSystem::wrapSingleTable(one)->length(), 1u) << "a record with a class is one descriptor";

@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 #include "platform/EventTranslator.h"
@@ -139,7 +140,11 @@ TEST(EventTranslatorTest, WindowAndKeyEvents) {
         {"F11", key(SDLK_F11), Kind::ToggleFullScreen},
         {"alt+enter", key(SDLK_RETURN, KMOD_LALT), Kind::ToggleFullScreen},
         {"alt+keypad enter", key(SDLK_KP_ENTER, KMOD_RALT), Kind::ToggleFullScreen},
-        {"enter alone", key(SDLK_RETURN), std::nullopt},
+        {"enter alone", key(SDLK_RETURN), Kind::Key},
+        {"held enter repeating", key(SDLK_RETURN, KMOD_NONE, 1), std::nullopt},
+        {"held backspace repeating", key(SDLK_BACKSPACE, KMOD_NONE, 1), Kind::Key},
+        {"escape", key(SDLK_ESCAPE), Kind::Key},
+        {"a letter comes as text, not as a key", key(SDLK_p), std::nullopt},
         {"held F11 repeating", key(SDLK_F11, KMOD_NONE, 1), std::nullopt},
     };
     for (const Case& c : cases) {
@@ -151,6 +156,21 @@ TEST(EventTranslatorTest, WindowAndKeyEvents) {
             EXPECT_EQ(e->kind, *c.expected);
         }
     }
+}
+
+TEST(EventTranslatorTest, TypedTextAndEditingKeys) {
+    EventTranslator t;
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    std::snprintf(typed.text.text, sizeof typed.text.text, "%s", "\xc3\xa9");
+    const auto text = t.translate(typed, kWide);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(text->kind, Kind::Key);
+    EXPECT_EQ(text->key.kind, KeyEvent::Kind::Text);
+    EXPECT_EQ(text->key.text, "\xc3\xa9");
+    EXPECT_EQ(t.translate(key(SDLK_BACKSPACE), kWide)->key.kind, KeyEvent::Kind::Backspace);
+    EXPECT_EQ(t.translate(key(SDLK_KP_ENTER), kWide)->key.kind, KeyEvent::Kind::Enter);
+    EXPECT_EQ(t.translate(key(SDLK_ESCAPE), kWide)->key.kind, KeyEvent::Kind::Escape);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "HeadlessGame.h"
 
+#include "platform/TheoraVideoSource.h"
+
 namespace crumb::playtest {
 
 HeadlessGame::HeadlessGame(Log& log, const RigOptions& options, std::uint64_t seed)
@@ -9,6 +11,14 @@ HeadlessGame::HeadlessGame(Log& log, const RigOptions& options, std::uint64_t se
     devices.rasterizer = &rasterizer_;
     devices.text = &text_;
     devices.audio = &audio_;
+    devices.openVideo = [this, &log](const std::filesystem::path& file) -> std::unique_ptr<VideoSource> {
+        return std::make_unique<TheoraVideoSource>(file, audio_, log);
+    };
+    // No browser here: every page asked for is kept, and none opens.
+    devices.openUrl = [this](const std::string& url) {
+        pagesOpened_.push_back(url);
+        return false;
+    };
     engine().setDevices(devices);
 }
 

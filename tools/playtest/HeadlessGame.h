@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "RigOptions.h"
 #include "engine/AudioDevice.h"
@@ -21,6 +23,8 @@ public:
     Engine& engine() { return game_.engine(); }
     SdlCanvas& canvas() { return *canvas_; }
     RsvgRasterizer& rasterizer() { return rasterizer_; }
+    /// The web pages that the game asked to open.
+    const std::vector<std::string>& pagesOpened() const { return pagesOpened_; }
 
 private:
     Game game_;
@@ -28,6 +32,7 @@ private:
     PangoTextShaper text_;
     NullAudioDevice audio_;
     std::unique_ptr<SdlCanvas> canvas_;
+    std::vector<std::string> pagesOpened_;
 };
 
 } // namespace crumb::playtest

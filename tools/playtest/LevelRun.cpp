@@ -7,7 +7,6 @@
 #include "HeadlessGame.h"
 #include "Players.h"
 #include "RoomView.h"
-#include "SourceUse.h"
 #include "engine/Rasterizer.h"
 #include "game/customers/CustomerGroup.h"
 #include "game/events/Event.h"
@@ -59,59 +58,69 @@ nlohmann::ordered_json scoreOrNull(const Value& v) {
 
 } // namespace
 
-LevelRun runLevel(HeadlessGame& headless, GameScene& scene, const PlayRequest& request, const std::string& levelFile,
-                  const std::string& levelName, const LevelProfile& profile) {
-    Engine& engine = headless.engine();
-    const std::size_t errorsBefore = engine.errors().size();
-    const std::set<std::string> missingBefore(engine.resources().missing().begin(), engine.resources().missing().end());
+RunStart RunStart::now(Engine& engine) {
+    return {engine.errors().size(),
+            std::set<std::string>(engine.resources().missing().begin(), engine.resources().missing().end())};
+}
+
+LevelWatch::LevelWatch(HeadlessGame& headless, const PlayRequest& request, std::string levelName, RunStart since)
+    : headless_(headless), request_(request), levelName_(std::move(levelName)), since_(std::move(since)),
+      hands_(headless.game()), wallStart_(std::chrono::steady_clock::now()) {
     const CardPlay::Way cards = request.cards == "time-out" ? CardPlay::Way::TimeOut
                                 : request.cards == "leave"  ? CardPlay::Way::Leave
                                                             : CardPlay::Way::Solve;
     const std::optional<bool> tour =
         request.tutorial.empty() ? std::nullopt : std::optional<bool>(request.tutorial == "yes");
-    auto player = Player::make(request.player, request.seed, request.skipStory, cards, tour);
-    const auto wallStart = std::chrono::steady_clock::now();
+    player_ = Player::make(request.player, request.seed, request.skipStory, cards, tour);
+}
 
-    CruLevel* level = nullptr;
-    engine.guard("loading " + levelName, [&] { level = &scene.play(levelFile, profile); });
-    Checksum sum;
-    CardGameWatch cardGame;
-    SourceUse sourceUse;
-    Millis now = 0;
-    Hands hands(headless.game());
-    if (level) {
-        RoomView view(scene, *level);
-        Millis nextSample = 0, nextShot = 0;
-        int shot = 0;
-        while (!level->finished() && now < kMostGameTime) {
-            player->step(now, view, hands);
-            if (request.finishAt > 0 && now < request.finishAt && now + request.stepMs >= request.finishAt)
-                engine.guard("finishing the shift", [&] { level->fireTrigger("finishShift", nullptr); });
-            headless.game().frame(request.stepMs);
-            now += request.stepMs;
-            cardGame.look(scene);
-            if (now >= nextSample) {
-                nextSample += kChecksumEvery;
-                sample(sum, *level);
-                sourceUse.look(*level);
-            }
-            if (!request.shots.empty() && now >= nextShot) {
-                nextShot += request.shotEveryMs;
-                headless.game().render();
-                std::filesystem::create_directories(request.shots);
-                char file[64];
-                std::snprintf(file, sizeof file, "%s-%03d.png", levelName.c_str(), shot++);
-                headless.rasterizer().writePng(headless.canvas().readPixels(), request.shots / file);
-            }
-        }
+LevelWatch::~LevelWatch() = default;
+
+void LevelWatch::start(GameScene& scene, CruLevel* level) {
+    scene_ = &scene;
+    level_ = level;
+    if (level)
+        view_ = std::make_unique<RoomView>(scene, *level);
+}
+
+bool LevelWatch::over() const {
+    return !level_ || level_->finished() || now_ >= kMostGameTime;
+}
+
+void LevelWatch::step() {
+    Engine& engine = headless_.engine();
+    if (over())
+        return;
+    player_->step(now_, *view_, hands_);
+    if (request_.finishAt > 0 && now_ < request_.finishAt && now_ + request_.stepMs >= request_.finishAt)
+        engine.guard("finishing the shift", [&] { level_->fireTrigger("finishShift", nullptr); });
+    headless_.game().frame(request_.stepMs);
+    now_ += request_.stepMs;
+    cardGame_.look(*scene_);
+    if (now_ >= nextSample_) {
+        nextSample_ += kChecksumEvery;
+        sample(sum_, *level_);
+        sourceUse_.look(*level_);
     }
-    const auto wallMs =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - wallStart).count();
+    if (!request_.shots.empty() && now_ >= nextShot_) {
+        nextShot_ += request_.shotEveryMs;
+        headless_.game().render();
+        std::filesystem::create_directories(request_.shots);
+        char file[64];
+        std::snprintf(file, sizeof file, "%s-%03d.png", levelName_.c_str(), shot_++);
+        headless_.rasterizer().writePng(headless_.canvas().readPixels(), request_.shots / file);
+    }
+}
 
+LevelRun LevelWatch::result() {
+    Engine& engine = headless_.engine();
+    CruLevel* level = level_;
+    const auto wallMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - wallStart_).count();
     LevelRun run;
     run.level = level;
     nlohmann::ordered_json& line = run.line;
-    line["level"] = levelName;
+    line["level"] = levelName_;
     line["finished"] = level && level->finished();
     line["score"] = level ? level->score : 0;
     line["target"] = level && level->isGamePlayLevel ? scoreOrNull(level->targetScore("target")) : nullptr;
@@ -124,25 +133,36 @@ LevelRun runLevel(HeadlessGame& headless, GameScene& scene, const PlayRequest& r
     line["scenes"] = level ? level->storiesPlayed() : std::vector<std::string>{};
     line["lines"] = level ? level->linesShown() : std::vector<std::string>{};
     line["cards"] =
-        cardGame.outcome().empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(cardGame.outcome());
+        cardGame_.outcome().empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(cardGame_.outcome());
     line["memories"] = level ? memoriesOf(*level) : nlohmann::ordered_json(nullptr);
-    std::vector<std::string> errors(engine.errors().begin() + static_cast<std::ptrdiff_t>(errorsBefore),
+    std::vector<std::string> errors(engine.errors().begin() + static_cast<std::ptrdiff_t>(since_.errors),
                                     engine.errors().end());
-    for (const std::string& what : hands.unreachable())
+    for (const std::string& what : hands_.unreachable())
         errors.push_back("the player could not reach " + what);
     line["errors"] = errors;
     std::vector<std::string> missing;
     for (const std::string& what : engine.resources().missing())
-        if (!missingBefore.contains(what))
+        if (!since_.missing.contains(what))
             missing.push_back(what);
     line["missing"] = missing;
     // Sources in the room that went into nothing a guest was given.
-    line["unserved"] = level ? sourceUse.unserved(*level) : std::vector<std::string>{};
-    line["gameMs"] = now;
+    line["unserved"] = level ? sourceUse_.unserved(*level) : std::vector<std::string>{};
+    line["gameMs"] = now_;
     line["wallMs"] = wallMs;
-    line["checksum"] = sum.hex();
+    line["checksum"] = sum_.hex();
     run.bad = !line["finished"].get<bool>() || !errors.empty() || !missing.empty();
     return run;
+}
+
+LevelRun runLevel(HeadlessGame& headless, GameScene& scene, const PlayRequest& request, const std::string& levelFile,
+                  const std::string& levelName, const LevelProfile& profile) {
+    LevelWatch watch(headless, request, levelName, RunStart::now(headless.engine()));
+    CruLevel* level = nullptr;
+    headless.engine().guard("loading " + levelName, [&] { level = &scene.play(levelFile, profile); });
+    watch.start(scene, level);
+    while (!watch.over())
+        watch.step();
+    return watch.result();
 }
 
 } // namespace crumb::playtest

@@ -19,6 +19,7 @@
 #include "game/customers/Customer.h"
 #include "game/customers/CustomerGroup.h"
 #include "game/events/Event.h"
+#include "game/events/FixEvent.h"
 #include "game/hints/HintBubble.h"
 #include "game/level/CruLevel.h"
 #include "game/level/StoryBars.h"
@@ -146,11 +147,14 @@ public:
     /// True while a dialog holds the screen (and the player reads it or closes it).
     bool step(Millis now, const RoomView& view, Hands& hands) {
         Dialog* shown = nullptr;
+        bool fading = false; // a modal dialog takes every tap until it has faded out
         for (const auto& child : view.scene().children())
             if (auto* dialog = dynamic_cast<Dialog*>(child.get()); dialog && dialog->isOpen())
                 shown = dialog;
+            else if (dialog && dialog->modal && dialog->closing())
+                fading = true;
         if (!shown)
-            return false;
+            return fading;
         if (seen_.get() != shown) {
             seen_ = Ref<Node>(std::static_pointer_cast<Node>(shown->shared_from_this()));
             next_ = now + kReadingTime;
@@ -159,10 +163,12 @@ public:
             return true;
         next_ = now + kReadingTime;
         for (const char* way : {"OK", "BACK"})
-            if (Node* button = shown->getChild(way)) {
+            if (auto* button = dynamic_cast<Button*>(shown->getChild(way))) {
                 hands.tap(view, *button);
-                break;
+                return true;
             }
+        // A banner without a button goes with a tap anywhere on it.
+        hands.tap(shown->toWorld({shown->width / 2, shown->height / 2}));
         return true;
     }
 
@@ -271,17 +277,20 @@ private:
         // The gestures keep the heroine at their object, so they come before any count of her works.
         if (gestures_.wanted(view))
             return dismissHint(view, hands) || gestures_.act(now_, view, hands);
-        const std::size_t busy = level.tasks().workCount(*hero);
+        // A repair is put aside for what the guests want: the work on it does not count as the heroine busy.
+        const std::size_t busy = level.tasks().workCount(*hero) - (repairing(view) ? 1 : 0);
         if (busy >= pace_.queued)
             return false;
         // A shelf's work is broken off by the next work asked of the heroine.
         if (restocking(view))
             return dismissHint(view, hands) || seat(view, hands);
-        return dismissHint(view, hands) || event(view, hands) || pay(view, hands) || deliver(view, hands) ||
-               seat(view, hands) || restock(view, hands, true) || restockShelves(view, hands) ||
+        // A repair takes the heroine away for a while: she sees to it between the guests' orders.
+        const bool repair = dynamic_cast<FixEvent*>(level.event()) != nullptr;
+        return dismissHint(view, hands) || (!repair && event(view, hands)) || pay(view, hands) ||
+               deliver(view, hands) || seat(view, hands) || restock(view, hands, true) || restockShelves(view, hands) ||
                callOperators(view, hands) || build(view, hands, busy) ||
-               fillStacks(view, hands, wantedProducts(view)) || clean(view, hands) || restock(view, hands, false) ||
-               tidyTray(view, hands);
+               fillStacks(view, hands, wantedProducts(view)) || (repair && event(view, hands)) || clean(view, hands) ||
+               restock(view, hands, false) || tidyTray(view, hands);
     }
 
     /// Keeps the collectors stocked: picks a tree through its ripe fruit, gathers a laid egg. First only for a
@@ -303,6 +312,17 @@ private:
             if (!queued && view.tapPoint(*f.button))
                 return hands.tap(view, *f.button);
         }
+        return false;
+    }
+
+    /// Whether the heroine is at work on an item of a repair event.
+    static bool repairing(const RoomView& view) {
+        auto* e = dynamic_cast<FixEvent*>(view.level().event());
+        if (!e || !e->started || e->completed)
+            return false;
+        for (EventItem& it : e->items())
+            if (LevelObject* o = it.obj(); o && o->runningWork())
+                return true;
         return false;
     }
 
@@ -424,6 +444,12 @@ private:
             return false;
         const Tray& tray = view.level().tray();
         const std::vector<std::string> products = wantedProducts(view);
+        // What has to cook is begun first, since it takes the longest; what goes in before the cooked piece (a tin
+        // of pastry before the fruit) is followed at once by that piece, before any other work can close it.
+        for (const std::string& product : products)
+            if (IngredientButton* source = view.nextSourceFor(product))
+                if (IngredientButton* cooked = view.startsCooking(product, *source))
+                    return hands.tap(view, *source) && (cooked == source || hands.tap(view, *cooked));
         const int room = tray.maxSize() - static_cast<int>(tray.items().size());
         const auto taps = view.plan(products, pace_.oneOrderAtATime ? std::min(room, 1) : room);
         if (!taps.empty()) {
@@ -546,6 +572,8 @@ public:
         next_ = now + 100;
         const Point at{random_.fraction() * 1024, random_.fraction() * 768};
         const double roll = random_.fraction();
+        if (onMenuButton(view, at))
+            return; // the monkey never leaves the day through its menu
         if (roll < 0.15)
             hands.drag(at, {random_.fraction() * 1024, random_.fraction() * 768});
         else if (roll < 0.2 && view.level().inStoryMode())
@@ -555,6 +583,16 @@ public:
     }
 
 private:
+    static bool onMenuButton(RoomView& view, Point at) {
+        Scene* scene = Scene::of(view.level());
+        Node* button = scene ? scene->getChild("BUTTON_INGAME_MENU") : nullptr;
+        if (!button)
+            return false;
+        const auto local = button->toLocal(at);
+        return local && local->x >= -8 && local->y >= -8 && local->x <= button->width + 8 &&
+               local->y <= button->height + 8;
+    }
+
     Random random_;
     Millis next_ = 0;
 };

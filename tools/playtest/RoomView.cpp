@@ -85,6 +85,11 @@ std::vector<RoomView::Source> RoomView::sources() const {
     return out;
 }
 
+bool RoomView::cooksOn(const Source& s, const std::string& making) const {
+    // A cooker takes the piece only when its cooked form goes on with what is being made; else it goes on raw.
+    return !s.cooks.empty() && level_.products().isValidProductOrStart(making + s.cooks);
+}
+
 IngredientButton* RoomView::giving(const std::string& ingredient) const {
     for (const Source& s : sources())
         if (s.gives == ingredient && s.cooks.empty() && s.button->state() == ButtonState::Available &&
@@ -112,7 +117,7 @@ IngredientButton* RoomView::nextSourceFor(const std::string& product) const {
     IngredientButton* best = nullptr;
     std::size_t bestLength = 0;
     for (const Source& s : sources()) {
-        if (s.button->state() != ButtonState::Available || !s.button->checkStock() || !s.cooks.empty())
+        if (s.button->state() != ButtonState::Available || !s.button->checkStock() || cooksOn(s, have))
             continue;
         if (startsProduct(s.gives, rest) && s.gives.size() > bestLength && s.gives.starts_with("#")) {
             best = s.button;
@@ -126,6 +131,26 @@ IngredientButton* RoomView::nextSourceFor(const std::string& product) const {
         auto* cooker = dynamic_cast<Cooker*>(s.button->notifyObject.get());
         if (!s.cooks.empty() && startsProduct(s.cooks, rest) && !cooking(s.cooks) && cooker &&
             cooker->getAvailableButton() && s.button->state() == ButtonState::Available && s.button->checkStock())
+            return s.button;
+    }
+    return nullptr;
+}
+
+IngredientButton* RoomView::startsCooking(const std::string& product, const IngredientButton& next) const {
+    const Tray& tray = level_.tray();
+    if (cooking(product) || tray.full())
+        return nullptr;
+    // Something already put down for a cooker goes in first: no second tin of pastry beside the first.
+    const auto current = tray.currentIndex();
+    const bool making = current && !tray.items()[*current].complete;
+    for (const Source& s : sources()) {
+        auto* cooker = dynamic_cast<Cooker*>(s.button->notifyObject.get());
+        const auto at = s.cooks.empty() ? std::string::npos : product.find(s.cooks);
+        if (!cooker || at == std::string::npos || !cooker->getAvailableButton() ||
+            s.button->state() != ButtonState::Available || !s.button->checkStock())
+            continue;
+        // The piece that cooks is the next tap, or what goes before it is: a tin of pastry before the fruit.
+        if (s.button == &next || (at > 0 && !making && giving(product.substr(0, at)) == &next))
             return s.button;
     }
     return nullptr;
@@ -154,7 +179,7 @@ std::vector<IngredientButton*> RoomView::plan(const std::vector<std::string>& pr
             std::size_t length = 0;
             for (const Source& s : sources()) {
                 const bool ready = s.button->state() == ButtonState::Available &&
-                                   (!s.button->usesStock || s.button->stock > used[s.button]) && s.cooks.empty();
+                                   (!s.button->usesStock || s.button->stock > used[s.button]) && !cooksOn(s, have);
                 const std::string& gives = s.givesAt(used[s.button]);
                 if (ready && gives.starts_with("#") && startsProduct(gives, rest) && gives.size() > length &&
                     !(s.button->deactivateOnWorkFinish && used[s.button] > 0)) {

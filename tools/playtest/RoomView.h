@@ -55,6 +55,10 @@ public:
     /// now without waiting for a cooker; at most `room` new items. Stops before a tap that would land on the
     /// wrong item.
     std::vector<IngredientButton*> plan(const std::vector<std::string>& products, int room) const;
+    /// The source whose piece of the product goes into a cooker that has room, when `next`, the next tap for the
+    /// product, begins its cooking: it is that source, or what goes onto the tray before its piece. Nothing while
+    /// the product cooks already.
+    IngredientButton* startsCooking(const std::string& product, const IngredientButton& next) const;
     /// Whether the product is being cooked (it will be ready without another tap).
     bool cooking(const std::string& product) const;
 
@@ -64,6 +68,8 @@ public:
 
 private:
     IngredientButton* giving(const std::string& ingredient) const;
+    /// Whether a cooker takes what the source gives onto the item being made, rather than letting it go on raw.
+    bool cooksOn(const Source& s, const std::string& making) const;
     /// The feeder's way to its collector, when its notify objects lead to a source that keeps stock.
     static std::optional<Feeder> feederOf(IngredientButton& button);
 

@@ -10,6 +10,7 @@
 #include "LintCommand.h"
 #include "PlayCommand.h"
 #include "RigOptions.h"
+#include "ScreensCommand.h"
 #include "SheetCommand.h"
 
 using namespace crumb::playtest;
@@ -49,6 +50,9 @@ int main(int argc, char** argv) {
     SheetRequest sheetRequest;
     CLI::App* sheet = addSheetCommand(app, options, sheetRequest);
 
+    std::filesystem::path screensOut;
+    CLI::App* screensCommand = addScreensCommand(app, options, screensOut);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -56,6 +60,8 @@ int main(int argc, char** argv) {
     }
     if (options.data.empty())
         options.data = defaultDataFolder();
+    if (*screensCommand)
+        return screens(options, screensOut);
     if (*benchCommand)
         return bench(options, benchLevel);
     if (*killCommand)

@@ -1,6 +1,7 @@
 #include "game/campaign/CampaignFlow.h"
 
 #include <algorithm>
+#include <map>
 
 namespace crumb {
 
@@ -69,6 +70,55 @@ private:
     std::weak_ptr<CampaignFlow> flow_;
 };
 
+/// The memories of the player who plays now. The photos are not saved: the album shows the drawing of a memory
+/// whose photo was taken in an earlier run.
+class PlayerMemories : public MemoryProfile {
+public:
+    explicit PlayerMemories(std::weak_ptr<CampaignFlow> flow) : flow_(std::move(flow)) {}
+
+    int room() const override {
+        const auto f = flow_.lock();
+        return f ? f->room() : 0;
+    }
+    int shift() const override {
+        const auto f = flow_.lock();
+        return f ? f->shift() : 0;
+    }
+    int getMemoryIdx(int room, int shift) const override {
+        const auto f = flow_.lock();
+        return f ? f->getMemoryIdx(room, shift) : 0;
+    }
+    bool hasMemory(int index) const override {
+        const auto f = flow_.lock();
+        return f && f->hasMemory(index);
+    }
+    void missedMemory(int index) override {
+        if (const auto f = flow_.lock())
+            f->missedMemory(index);
+    }
+    void capturedMemory(int index) override {
+        if (const auto f = flow_.lock())
+            f->capturedMemory(index);
+    }
+    void keepPhoto(int index, Pixels photo) override {
+        if (const PlayerProfile* p = player(); p && index >= 1 && !photo.empty())
+            photos_[{p->name, index}] = std::move(photo);
+    }
+    const Pixels* photo(int index) const override {
+        const PlayerProfile* p = player();
+        auto it = p ? photos_.find({p->name, index}) : photos_.end();
+        return it == photos_.end() ? nullptr : &it->second;
+    }
+
+private:
+    const PlayerProfile* player() const {
+        const auto f = flow_.lock();
+        return f ? f->player() : nullptr;
+    }
+    std::weak_ptr<CampaignFlow> flow_;
+    std::map<std::pair<std::string, int>, Pixels> photos_;
+};
+
 } // namespace
 
 CampaignFlow::CampaignFlow(Profiles& profiles, CampaignRules rules) : profiles_(profiles), rules_(std::move(rules)) {}
@@ -115,6 +165,7 @@ LevelProfile CampaignFlow::levelProfile() {
     };
     out.finds = std::make_shared<PlayerFinds>(self);
     out.hints = std::make_shared<PlayerHints>(self);
+    out.memories = memories();
     auto withFlow = [self](auto action) {
         return [self, action](auto... args) {
             if (const auto flow = self.lock())
@@ -315,6 +366,12 @@ bool CampaignFlow::hasMemory(int index) const {
 void CampaignFlow::capturedMemory(int index) {
     if (PlayerProfile* p = player(); p && p->capturedMemory(index))
         profiles_.save();
+}
+
+std::shared_ptr<MemoryProfile> CampaignFlow::memories() {
+    if (!memories_)
+        memories_ = std::make_shared<PlayerMemories>(std::static_pointer_cast<CampaignFlow>(shared_from_this()));
+    return memories_;
 }
 
 void CampaignFlow::missedMemory(int index) {

@@ -9,6 +9,7 @@
 #include "game/campaign/CampaignRules.h"
 #include "game/campaign/LevelReport.h"
 #include "game/level/LevelProfile.h"
+#include "game/memories/MemoryProfile.h"
 #include "game/profile/Profiles.h"
 
 namespace crumb {
@@ -83,6 +84,8 @@ public:
     /// A memory's photo was taken, or its moment passed; saved at once.
     void capturedMemory(int index);
     void missedMemory(int index);
+    /// The player's memories as the moments and the album ask for them; the photos taken are kept for the run.
+    std::shared_ptr<MemoryProfile> memories();
 
     /// The trophies won since the last call, for the celebration.
     std::vector<int> takeNewTrophies() { return std::exchange(newTrophies_, {}); }
@@ -109,6 +112,7 @@ private:
     Statistics today_;
     int threeGroupRun_ = 0;
     std::vector<int> newTrophies_;
+    std::shared_ptr<MemoryProfile> memories_;
 };
 
 } // namespace crumb

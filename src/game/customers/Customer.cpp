@@ -21,23 +21,18 @@ void Customer::bind(Classes& classes) {
         .getter("floaterPosition", [](const Customer& c) { return c.floaterPosition(); });
 }
 
-std::optional<std::string> Customer::genderedSet(Engine& engine, const Record& desc) {
+std::string genderedSet(const Resources& resources, const Record& desc) {
     const std::string set = desc.get(Key("baseAnimation")).asString();
-    const Value gender = desc.get(Key("gender"));
-    if (!gender.isString() || set.empty())
-        return std::nullopt;
-    const std::string gendered = set + "_" + gender.asString();
-    return engine.resources().has(gendered) ? std::optional(gendered) : std::nullopt;
+    const std::string gendered = set + "_" + desc.get(Key("gender")).asString();
+    return desc.get(Key("gender")).isString() && !set.empty() && resources.has(gendered) ? gendered : set;
 }
 
 void Customer::init(const Record& desc) {
-    if (auto gendered = genderedSet(engine(), desc)) {
-        Record own = desc;
-        own.set(Key("baseAnimation"), *gendered);
-        CruCharacter::init(own);
-    } else {
-        CruCharacter::init(desc);
-    }
+    // Each type has a set for each gender.
+    Record own = desc;
+    if (desc.get(Key("baseAnimation")).isString())
+        own.set(Key("baseAnimation"), genderedSet(engine().resources(), desc));
+    CruCharacter::init(own);
     clickable = true;
 }
 

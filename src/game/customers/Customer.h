@@ -9,7 +9,11 @@
 namespace crumb {
 
 class CustomerGroup;
-class Engine;
+class Resources;
+
+/// The set that a guest of a descriptor's type and gender is drawn with: "CUSTOMER-BIG" is drawn as
+/// "CUSTOMER-BIG_FEMALE" where that set exists, and as itself otherwise.
+std::string genderedSet(const Resources& resources, const Record& desc);
 
 /// One guest of a customer group. It walks in a little after the one before it, waits its group's turn, sits or
 /// stands where the group is placed, and walks out when the group leaves. A tap on it is a tap on its group.
@@ -17,9 +21,6 @@ class Customer : public CruCharacter {
 public:
     static void bind(Classes& classes);
     void init(const Record& desc) override;
-    /// Each guest type has a set for each gender: "CUSTOMER-BIG" is drawn as "CUSTOMER-BIG_FEMALE". Gives the set
-    /// that a description of that gender is drawn with, or nothing when it names no gender or the set has none.
-    static std::optional<std::string> genderedSet(Engine& engine, const Record& desc);
 
     /// Queues the walk in: a wait of half a second for each guest before it, then the queue; the group's first guest
     /// also makes the group leave once its queueing has ended (its patience ran out).

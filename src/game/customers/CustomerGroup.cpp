@@ -8,6 +8,7 @@
 #include "game/customers/Customer.h"
 #include "game/customers/OrderBalloon.h"
 #include "game/level/CruLevel.h"
+#include "game/level/StoryBars.h"
 #include "game/objects/Station.h"
 #include "game/tasks/Task.h"
 
@@ -500,6 +501,8 @@ void CustomerGroup::update(Millis dt) {
     CruLevel* l = level();
     if (!l)
         return;
+    if (OrderBalloon* b = balloon_.get(); b && l->storyBars())
+        b->bandBottom = l->storyBars()->coveredTop();
     if (state_ == GroupState::Leaving) {
         if (allGone()) {
             l->onGroupGone(*this);

@@ -1,5 +1,6 @@
 #include "game/customers/OrderBalloon.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Sprite.h"
@@ -22,6 +23,7 @@ void OrderBalloon::bind(Classes& classes) {
 
 void OrderBalloon::init(const Record& desc) {
     Node::init(desc);
+    tipY_ = y;
     auto body = newChild(Record{{"class", "GameNode"}, {"name", "body"}});
     body_ = body.get();
 }
@@ -112,8 +114,10 @@ void OrderBalloon::follow(Character* character) {
 void OrderBalloon::update(Millis dt) {
     if (Character* c = followed_.get()) {
         x = c->x;
-        y = c->y - kOverHead;
+        tipY_ = c->y - kOverHead;
     }
+    // Over a guest at the back of the room, a story's band would cover the frame's top.
+    y = tipY_ + std::max(0.0, bandBottom - (tipY_ - height));
     blink_ = warning_ ? (blink_ + dt) % kBlinkPeriod : 0;
     const bool dim = warning_ && blink_ >= kBlinkPeriod / 2;
     if (!hearts_.empty())

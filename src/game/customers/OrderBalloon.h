@@ -28,6 +28,9 @@ public:
 
     void update(Millis dt) override;
 
+    /// How far down the story's top band reaches (0: no band): the frame keeps below it, the tip where it is.
+    double bandBottom = 0;
+
     static constexpr double kIcon = 44;
     static constexpr double kHeart = 18;
 
@@ -36,6 +39,7 @@ private:
     Sprite& addSprite(const std::string& image, double atX, double atY, double size);
 
     Ref<Character> followed_;
+    double tipY_ = 0; ///< where the tip stands, before any move out of the band
     std::vector<Ref<Sprite>> hearts_;
     Node* body_ = nullptr;
     int shownHearts_ = -1;

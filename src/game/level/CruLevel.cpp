@@ -219,6 +219,7 @@ void CruLevel::usePlayer(const LevelProfile& player) {
         hintManager_.useProfile(player.hints);
     trophies = player.trophies;
     hasUpgrade = player.hasUpgrade;
+    useMemories(player.memories);
 }
 
 Node* CruLevel::getSpriteExt(std::string_view objectName) const {
@@ -256,13 +257,13 @@ Object* CruLevel::createCharacter(const Record& desc) {
             copyInto(merged, *type, kEveryLevel);
     }
     copyInto(merged, desc, kEveryLevel);
-    // A guest that a story makes is drawn as one of its gender, as the guests of a group are.
-    if (auto gendered = hasEngine() ? Customer::genderedSet(engine(), *merged) : std::nullopt)
-        merged->set(Key("baseAnimation"), *gendered);
     if (!merged->get(Key("class")).isString())
         merged->set(Key("class"), "CruCharacter");
     if (!merged->get(Key("name")).isString())
         merged->set(Key("name"), desc.get(Key("base")));
+    // A guest that a story brings in looks like the guests of its type and gender ("CUSTOMER-CHILD_FEMALE").
+    if (hasEngine() && merged->get(Key("baseAnimation")).isString())
+        merged->set(Key("baseAnimation"), genderedSet(engine().resources(), *merged));
     Node* made = gameLayer().newChild(*merged).get();
     settleLook(made);
     return made;

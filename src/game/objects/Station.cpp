@@ -19,7 +19,8 @@ void Station::bind(Classes& classes) {
         .method("onObjectDrop", &Station::onObjectDrop)
         .method("leave", &Station::leave)
         .getter("totalOccupants", [](const Station& s) { return s.totalOccupants(); })
-        .getter("maxOccupants", [](const Station& s) { return s.maxOccupants(); });
+        .getter("maxOccupants", [](const Station& s) { return s.maxOccupants(); })
+        .field("usedInGameplay", &Station::usedInGameplay);
 }
 
 bool Station::addToStationTask() {
@@ -38,8 +39,8 @@ bool Station::addToStationTask() {
 }
 
 bool Station::canWalkToStation(CustomerGroup& group) {
-    return canPlace(group) && totalOccupants() < maxOccupants() && group.state() != GroupState::WaitingAtCheckout &&
-           !group.patienceGone();
+    return usedInGameplay && canPlace(group) && totalOccupants() < maxOccupants() &&
+           group.state() != GroupState::WaitingAtCheckout && !group.patienceGone();
 }
 
 void Station::addSelectedObjectToStationTasks() {

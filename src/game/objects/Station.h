@@ -20,7 +20,8 @@ public:
 
     /// The level's selected group is sent here; false when there is none or it may not come.
     bool addToStationTask();
-    /// Whether the group may be seated here: it fits, there is room, and it is not on its way to pay.
+    /// Whether the group may be seated here: the station serves guests today, the group fits, there is room,
+    /// and it is not on its way to pay.
     bool canWalkToStation(CustomerGroup& group);
     /// Queues on the selected group: come in, leave where it is, be placed here.
     void addSelectedObjectToStationTasks();
@@ -52,6 +53,10 @@ public:
 
     int totalOccupants() const;
     virtual int maxOccupants() const = 0;
+
+    /// False takes the station out of the day's service: no group is seated here (a party's table, or one kept
+    /// for a visitor).
+    bool usedInGameplay = true;
     /// The groups that are here or on their way.
     const std::vector<Ref<CustomerGroup>>& groups() const { return groups_; }
     bool holds(const CustomerGroup& group) const;

@@ -62,7 +62,6 @@ void Chair::standUp() {
 void Table::bind(Classes& classes) {
     classes.host<Table>("Table", "Station")
         .field("balloonPos", &Table::balloonPos)
-        .field("usedInGameplay", &Table::usedInGameplay)
         .method("standUp", &Table::standUp)
         .getter("dirty", [](const Table& t) { return t.dirty_; });
     Chair::bind(classes);

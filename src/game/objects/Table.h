@@ -69,8 +69,6 @@ public:
     bool free() const { return !dirty_ && groups_.empty(); }
 
     std::optional<Point> balloonPos;
-    /// False keeps every customer group away, as from a party table or one set aside for the day's story.
-    bool usedInGameplay = true;
 
 private:
     CustomerGroup* seatedGroup() const;

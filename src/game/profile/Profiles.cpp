@@ -67,12 +67,16 @@ bool Profiles::removePlayer(int index) {
 }
 
 void Profiles::setSettings(const Settings& settings) {
+    presetSettings(settings);
+    save();
+}
+
+void Profiles::presetSettings(const Settings& settings) {
     // A volume out of range (or no number) would make the saved file unreadable.
     auto fraction = [](double v) { return v >= 0 && v <= 1 ? v : v > 1 ? 1.0 : 0.0; };
     book_.settings = settings;
     book_.settings.soundVolume = fraction(settings.soundVolume);
     book_.settings.musicVolume = fraction(settings.musicVolume);
-    save();
 }
 
 bool Profiles::save() {

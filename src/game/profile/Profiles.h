@@ -39,6 +39,8 @@ public:
 
     const Settings& settings() const { return book_.settings; }
     void setSettings(const Settings& settings);
+    /// The same without saving: settings that hold until the player changes them (a new game's defaults).
+    void presetSettings(const Settings& settings);
 
     /// Writes the book now; false when it could not (a message then says so).
     bool save();

@@ -1,6 +1,7 @@
 #include "game/screens/GameScene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Dialog.h"
 #include "engine/Engine.h"
@@ -11,6 +12,8 @@
 #include "game/hud/ScoreBar.h"
 #include "game/hud/TrayView.h"
 #include "game/level/CruLevel.h"
+#include "game/screens/GameMenus.h"
+#include "game/screens/MenuDialog.h"
 
 namespace crumb {
 
@@ -42,13 +45,14 @@ void GameScene::init(const Record& desc) {
     auto day = hud_->newChild(Record{{"class", "Label"},
                                      {"name", "day"},
                                      {"font", "FONT_HUD_DAY:gamescene"},
-                                     {"x", 800},
+                                     {"x", 735},
                                      {"y", 736},
                                      {"anchor", "center"}});
     day_ = dynamic_cast<Label*>(day.get());
     auto eventBar =
-        hud_->newChild(Record{{"class", "EventBar"}, {"name", "eventBar"}, {"x", 858}, {"y", 736}, {"anchor", "left"}});
+        hud_->newChild(Record{{"class", "EventBar"}, {"name", "eventBar"}, {"x", 792}, {"y", 736}, {"anchor", "left"}});
     event_ = dynamic_cast<EventBar*>(eventBar.get());
+    addMenuButton();
 }
 
 CruLevel& GameScene::play(std::string_view levelFile, Difficulty difficulty,
@@ -86,6 +90,8 @@ CruLevel& GameScene::play(std::string_view levelFile, const LevelProfile& player
 void GameScene::update(Millis dt) {
     if (!level_)
         return;
+    if (level_->finished() && whenFinished)
+        std::exchange(whenFinished, nullptr)(*level_);
     // The bar goes while a story plays, and comes back after it.
     const double target = level_->inStoryMode() ? 0.0 : 1.0;
     const double step = static_cast<double>(dt) / static_cast<double>(kHudFade);
@@ -98,6 +104,24 @@ bool GameScene::onPointer(const PointerEvent& event) {
         if (auto* dialog = dynamic_cast<Dialog*>(child.get()); dialog && dialog->isOpen() && dialog->modal)
             return false;
     return level_ && level_->onPointer(event);
+}
+
+void GameScene::addMenuButton() {
+    const Value setup =
+        engine().env().global("setups").record() ? engine().env().global("setups").record()->get(Key("btn")) : Value();
+    auto button = hud_->newChild(Record{{"class", "Button"},
+                                        {"name", "BUTTON_INGAME_MENU"},
+                                        {"image", "BUTTON_INGAME_MENU:gamescene"},
+                                        {"tooltip", "CTOOLTIP_INGAME_MENU"},
+                                        {"setup", setup},
+                                        {"x", 988},
+                                        {"y", 736},
+                                        {"anchor", "center"}});
+    onTap(button.get(), [this] { openGameMenu(*this); });
+}
+
+bool GameScene::onKey(const KeyEvent& event) {
+    return Scene::onKey(event) || (level_ && gameKey(*this, event));
 }
 
 void GameScene::onUnhandledTap(Point) {

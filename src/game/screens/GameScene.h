@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,17 +29,22 @@ public:
     /// The same for the player: the level with their difficulty and upgrades, using their profile.
     CruLevel& play(std::string_view levelFile, const LevelProfile& player);
     CruLevel* level() const { return level_.get(); }
+    /// Called once, in the frame in which the level has finished.
+    std::function<void(CruLevel&)> whenFinished;
 
     void update(Millis dt) override;
     void onUnhandledTap(Point at) override;
     /// The day's event sees the pointer before the room does, unless a dialog is open over the day.
     bool onPointer(const PointerEvent& event) override;
+    /// A dialog's keys first, then the day's own: pause, menu and sound.
+    bool onKey(const KeyEvent& event) override;
     /// The day's event may draw the pointer over the room, not over the bar, a story or a dialog.
     std::optional<CursorLook> cursorAt(Point at, Node* under) const override;
 
     static constexpr double kBarTop = 704;
 
 private:
+    void addMenuButton();
     std::shared_ptr<CruLevel> level_;
     Node* hud_ = nullptr;
     TrayView* tray_ = nullptr;

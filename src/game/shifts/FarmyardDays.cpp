@@ -11,17 +11,11 @@
 #include "game/hints/HintManager.h"
 #include "game/level/CruLevel.h"
 #include "game/objects/Character.h"
+#include "game/shifts/HookSelf.h"
 
 namespace crumb {
 
 namespace {
-
-CruLevel& levelOf(Object* self) {
-    auto* l = dynamic_cast<CruLevel*>(self);
-    if (!l)
-        throw std::runtime_error("a level hook called without its level");
-    return *l;
-}
 
 KeepItUpEvent& keepItUpOf(Object* self) {
     auto* e = dynamic_cast<KeepItUpEvent*>(self);

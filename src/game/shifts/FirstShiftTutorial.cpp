@@ -24,6 +24,12 @@ RecordPtr task(std::initializer_list<std::pair<const char*, Value>> keys) {
     return std::make_shared<Record>(std::move(r));
 }
 
+/// The tutor's words stand beside him, from his shoulder to the right: over his head they would cover the guest
+/// he serves at the counter, who is the next thing to tap.
+Value besideTutor() {
+    return Record::make({{"x", 28}, {"y", 72}});
+}
+
 template <class T>
 Ref<T> refTo(T& object) {
     return Ref<T>(std::static_pointer_cast<T>(object.shared_from_this()));
@@ -85,9 +91,9 @@ void FirstShiftTutorial::startTutorial() {
     currentMessageId_.clear();
     disableAllObjects();
     l.isGamePlayLevel = false;
-    t->addTasks(
-        Record::list({task({{"class", "MessageTask"}, {"textId", "TUTORIAL_1"}, {"tipSide", "right"}}),
-                      task({{"class", "TriggerTask"}, {"trigger", "TUTORIAL_1"}}), task({{"class", "EndStoryTask"}})}));
+    t->addTasks(Record::list(
+        {task({{"class", "MessageTask"}, {"textId", "TUTORIAL_1"}, {"tipSide", "left"}, {"offset", besideTutor()}}),
+         task({{"class", "TriggerTask"}, {"trigger", "TUTORIAL_1"}}), task({{"class", "EndStoryTask"}})}));
 }
 
 void FirstShiftTutorial::disableAllObjects() {
@@ -129,16 +135,17 @@ void FirstShiftTutorial::doTutorialMessage(const std::string& messageId, bool wa
     if (!t)
         return;
     if (wait) {
-        t->addTasks(Record::list({task({{"class", "StartStoryTask"}}),
-                                  task({{"class", "MessageTask"}, {"textId", messageId}, {"tipSide", "right"}}),
-                                  task({{"class", "TriggerTask"}, {"trigger", messageId}}),
-                                  task({{"class", "EndStoryTask"}})}));
+        t->addTasks(Record::list(
+            {task({{"class", "StartStoryTask"}}),
+             task({{"class", "MessageTask"}, {"textId", messageId}, {"tipSide", "left"}, {"offset", besideTutor()}}),
+             task({{"class", "TriggerTask"}, {"trigger", messageId}}), task({{"class", "EndStoryTask"}})}));
         return;
     }
     currentMessageId_ = messageId;
     t->addTasks(Record::list({task({{"class", "MessageTask"},
                                     {"textId", messageId},
-                                    {"tipSide", "right"},
+                                    {"tipSide", "left"},
+                                    {"offset", besideTutor()},
                                     {"keepOpen", true},
                                     {"needsClick", false}}),
                               task({{"class", "TriggerTask"}, {"trigger", messageId}})}));
@@ -278,11 +285,15 @@ void FirstShiftTutorial::onWorkFinish() {
     // Only once: the closing words are queued by the first work to end after the last arrow.
     closing_ = true;
     if (Character* t = tutor())
-        t->addTasks(Record::list({task({{"class", "StartStoryTask"}}),
-                                  task({{"class", "MessageTask"}, {"textId", "TUTORIAL_10"}, {"tipSide", "right"}}),
-                                  task({{"class", "MessageTask"}, {"textId", "TUTORIAL_11"}, {"tipSide", "right"}}),
-                                  task({{"class", "MessageTask"}, {"textId", "TUTORIAL_12"}, {"tipSide", "right"}}),
-                                  task({{"class", "TriggerTask"}, {"trigger", "END_TUTORIAL"}})}));
+        t->addTasks(Record::list(
+            {task({{"class", "StartStoryTask"}}),
+             task(
+                 {{"class", "MessageTask"}, {"textId", "TUTORIAL_10"}, {"tipSide", "left"}, {"offset", besideTutor()}}),
+             task(
+                 {{"class", "MessageTask"}, {"textId", "TUTORIAL_11"}, {"tipSide", "left"}, {"offset", besideTutor()}}),
+             task(
+                 {{"class", "MessageTask"}, {"textId", "TUTORIAL_12"}, {"tipSide", "left"}, {"offset", besideTutor()}}),
+             task({{"class", "TriggerTask"}, {"trigger", "END_TUTORIAL"}})}));
 }
 
 void FirstShiftTutorial::endTutorial() {

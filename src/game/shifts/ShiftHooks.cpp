@@ -3,16 +3,20 @@
 #include "game/shifts/CampsiteDays.h"
 #include "game/shifts/FarmyardDays.h"
 #include "game/shifts/FirstShiftTutorial.h"
+#include "game/shifts/OrchardDays.h"
 #include "game/shifts/Rest1Defaults.h"
+#include "game/shifts/Rest2Defaults.h"
 #include "game/shifts/Rest3Defaults.h"
 
 namespace crumb {
 
 void registerShiftHooks(Environment& env) {
     registerRest1DefaultsHooks(env);
+    registerRest2DefaultsHooks(env);
     registerRest3DefaultsHooks(env);
     registerFirstShiftHooks(env);
     registerFarmyardDayHooks(env);
+    registerOrchardDayHooks(env);
     registerCampsiteDayHooks(env);
 }
 

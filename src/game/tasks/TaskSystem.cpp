@@ -323,6 +323,11 @@ void TaskSystem::skipStory() {
         bool skippedAny = false;
         for (std::size_t i = 0; i < trees_.size(); ++i) {
             TaskTree& tree = *trees_[i];
+            // A story that a skipped one starts (the trigger "animation") would begin next frame: it goes with it.
+            if (!tree.started()) {
+                startTree(tree);
+                skippedAny = true;
+            }
             for (Task* task : tree.runningTasks()) {
                 if (task->needsUserInput)
                     continue; // a balloon that needs an answer holds the skip

@@ -46,9 +46,10 @@ struct MemoryTaskTest : ::testing::Test {
         frames(16);
         return task;
     }
-    Memory* shown() {
+    /// The moment on the screen, kept alive for the test after the scene lets it go.
+    std::shared_ptr<Memory> shown() {
         for (const auto& child : engine.scenes().current()->children())
-            if (auto* memory = dynamic_cast<Memory*>(child.get()); memory && !memory->isRemoved())
+            if (auto memory = std::dynamic_pointer_cast<Memory>(child); memory && !memory->isRemoved())
                 return memory;
         return nullptr;
     }
@@ -94,9 +95,9 @@ TEST_F(MemoryTaskTest, TheFirstTimeTheMomentTakesItsDefaultsAndTheStoryWaitsUnti
     day("shift1_3");
     auto task = moment();
     EXPECT_EQ(task->memoryIdx, 2);
-    Memory* memory = shown();
+    auto memory = shown();
     ASSERT_NE(memory, nullptr);
-    EXPECT_EQ(task->memory(), memory);
+    EXPECT_EQ(task->memory(), memory.get());
     EXPECT_EQ(memory->memoryIdx, 2);
     EXPECT_EQ(memory->numStars, 5);
     EXPECT_EQ(memory->circleRadius, 200);
@@ -118,7 +119,7 @@ TEST_F(MemoryTaskTest, DescriptorSettingsReachTheMomentUnchanged) {
                               {"numStars", 8},
                               {"circleOffset", Record::make({{"x", 40}, {"y", -60}})},
                               {"duration", 0}});
-    Memory* memory = shown();
+    auto memory = shown();
     ASSERT_NE(memory, nullptr);
     EXPECT_EQ(memory->memoryDuration, 6000);
     EXPECT_EQ(memory->numStars, 8);
@@ -134,7 +135,7 @@ TEST_F(MemoryTaskTest, ATapOnTheCameraCapturesTheMemoryAndEndsTheMomentSoon) {
     EXPECT_FALSE(shown()->hasBeenClicked) << "a tap beside the camera takes no photo";
     frames(600);
     tapCamera();
-    Memory* memory = shown();
+    auto memory = shown();
     EXPECT_TRUE(memory->hasBeenClicked);
     EXPECT_TRUE(memories().hasMemory(2));
     frames(1100);
@@ -154,7 +155,7 @@ TEST_F(MemoryTaskTest, ASkipBeforeTheTapMissesTheMemoryAndOneAfterItOnlyTakesThe
         frames(700);
         if (c.tapped)
             tapCamera();
-        Memory* memory = shown();
+        auto memory = shown();
         level->tasks().skipStory();
         frames(16);
         EXPECT_TRUE(memory->isRemoved()) << c.tapped;

@@ -1,66 +1,20 @@
-#include "../shift/SmallRoom.h"
-
-#include "engine/Label.h"
-#include "game/customers/Customer.h"
 #include "game/shifts/Rest1Defaults.h"
+#include "BonusRoom.h"
 
 namespace crumb {
 namespace {
 
 /// The small room with the farmyard's two bonus hooks on its level, as its defaults put them there.
-struct Rest1DefaultsTest : testing::SmallRoom {
+struct Rest1DefaultsTest : testing::BonusRoom {
     Rest1DefaultsTest() {
         registerRest1DefaultsHooks(engine.env());
         engine.env().setGlobal(
             "texts", Record::make({{"R1_BIGEGG_BONUS", "Big egg +"}, {"R1_PORCHFLOWERS_BONUS", "Flowers +"}}));
     }
     void buildWith(std::initializer_list<Record> sprites) {
-        for (const Record& r : sprites)
-            objects.push_back(r);
-        build(Record{{"onDelivered", engine.env().findHook("rest1_defaults.onDelivered")},
-                     {"onCustomerPay", engine.env().findHook("rest1_defaults.onCustomerPay")},
-                     {"values", Record::make({{"comboCheckout2", 0},
-                                              {"comboCheckout3", 0},
-                                              {"comboCheckout4", 0},
-                                              {"tipNormal", 0},
-                                              {"tipHappy", 0},
-                                              {"tipExstatic", 0},
-                                              {"moneyCustomerChain", 0},
-                                              {"moneySameCustomerType", 0},
-                                              {"moneyPerProduct", 0},
-                                              {"maxTraySize", 3}})}});
-    }
-    static Record sprite(const char* name, const char* value, double points) {
-        return Record{{"class", "SpriteExt"},
-                      {"name", name},
-                      {"x", 900},
-                      {"y", 200},
-                      {"values", Record::make({{value, points}})}};
-    }
-    /// The bonus floaters now showing (the payments show floaters of their own).
-    std::vector<std::string> floaters() const {
-        std::vector<std::string> out;
-        for (const auto& child : level->floaterLayer().children())
-            if (auto* label = dynamic_cast<const Label*>(child.get());
-                label && label->text().find(" +") != std::string::npos)
-                out.push_back(label->text());
-        return out;
-    }
-    /// Puts `count` counter groups into the first spots of the line to pay.
-    void queueToPay(std::size_t count) {
-        level->room().queueOut.spots().resize(count);
-        for (std::size_t i = 0; i < count; ++i) {
-            spawn(Record{{"place", "counter"}, {"moodDropEnabled", false}});
-            CustomerGroup* g = group(static_cast<int>(i) + 1);
-            level->tasks().cancelAllTasksFor(*g->main());
-            level->room().queueOut.spots()[i].inQueueCharacter =
-                Ref<Character>(std::static_pointer_cast<Character>(g->main()->shared_from_this()));
-            g->setState(GroupState::Paying);
-        }
-    }
-    void deliver(const char* product) {
-        Value args[] = {std::string(product), Value()};
-        level->callOperation("onDelivered", args);
+        BonusRoom::buildWith(
+            {{"onDelivered", "rest1_defaults.onDelivered"}, {"onCustomerPay", "rest1_defaults.onCustomerPay"}},
+            sprites);
     }
 };
 
@@ -98,9 +52,7 @@ TEST_F(Rest1DefaultsTest, BigEggsPayWhileTheOstrichIsInTheYard) {
 TEST_F(Rest1DefaultsTest, NoPorchFlowersNoBonus) {
     buildWith({});
     queueToPay(2);
-    click("register");
-    ASSERT_TRUE(runUntil([&] { return object("register")->pendingWork == 0; }));
-    run(700);
+    checkOut();
     EXPECT_EQ(level->score, 0);
     EXPECT_TRUE(floaters().empty());
 }

@@ -1,0 +1,40 @@
+#include "game/screens/MenuSettings.h"
+
+#include "engine/AudioDevice.h"
+#include "engine/Engine.h"
+#include "game/Game.h"
+
+namespace crumb {
+
+namespace {
+constexpr std::string_view kMutedGlobal = "soundMuted";
+}
+
+Profiles* profilesOf(Engine& engine) {
+    CampaignFlow* flow = campaignOf(engine);
+    return flow ? &flow->profiles() : nullptr;
+}
+
+bool soundMuted(Engine& engine) {
+    return engine.env().global(kMutedGlobal).truthy();
+}
+
+void applySettings(Engine& engine, const Settings& settings) {
+    const bool muted = soundMuted(engine);
+    if (AudioDevice* audio = engine.devices().audio) {
+        audio->setEffectsVolume(muted ? 0 : settings.soundVolume);
+        audio->setMusicVolume(muted ? 0 : settings.musicVolume);
+    }
+    if (engine.devices().setFullScreen)
+        engine.devices().setFullScreen(settings.fullScreen);
+}
+
+void toggleSound(Engine& engine) {
+    Profiles* profiles = profilesOf(engine);
+    if (!profiles)
+        return;
+    engine.env().setGlobal(kMutedGlobal, Value(!soundMuted(engine)));
+    applySettings(engine, profiles->settings());
+}
+
+} // namespace crumb
