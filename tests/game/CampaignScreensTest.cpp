@@ -134,21 +134,23 @@ TEST_F(CampaignScreensTest, TheInGameMenuLeavesTheDayWhichStartsOverAndLevelsThe
     EXPECT_EQ(game->engine().scenes().currentName(), "selection");
     EXPECT_EQ(flow.player()->currentLevel, 2);
 
-    // The closing level is not built yet: it is passed over, to the end of the game.
-    flow.player()->currentLevel = flow.rules().levelCount();
+    // The pizza house is not built yet: its days are passed over, to the cottage's opening.
+    flow.player()->currentLevel = 34;
     frames(*game, 60);
     ASSERT_TRUE(playCampaign(game->engine()));
-    EXPECT_EQ(flow.stage(), Stage::GameOver);
-    EXPECT_GT(flow.player()->currentLevel, flow.rules().levelCount());
-    EXPECT_TRUE(log.contains("campaign: passed over outro"));
-    EXPECT_EQ(game->engine().scenes().currentName(), "selection");
+    EXPECT_EQ(flow.stage(), Stage::Level);
+    EXPECT_EQ(flow.player()->currentLevel, 45);
+    EXPECT_TRUE(log.contains("campaign: passed over shift4_0"));
+    EXPECT_TRUE(log.contains("campaign: passed over shift4_10"));
+    leaveDayForMenu(game->engine());
 
     // Play once the game is over opens the calendar on the last day that there is, to play again.
+    flow.player()->currentLevel = flow.rules().levelCount() + 1;
     frames(*game, 700);
     ASSERT_TRUE(playCampaign(game->engine()));
     EXPECT_EQ(flow.stage(), Stage::Calendar);
     EXPECT_EQ(game->engine().scenes().currentName(), "interstitial");
-    EXPECT_EQ(game->screens()->chosenLevel(), game->screens()->levelOf(3, 10));
+    EXPECT_EQ(game->screens()->chosenLevel(), game->screens()->levelOf(5, 10));
     EXPECT_TRUE(game->screens()->canPlayChosen());
     EXPECT_EQ(game->screens()->restaurantsReached(), 5);
     ASSERT_TRUE(game->screens()->choose(*game->screens()->levelOf(4, 4)));

@@ -27,6 +27,11 @@ for level in test_rest3 test_rest3_upgrades; do
     play "$level-good" "$level" --player good
     check "$level-good" "d['finished'] and d['served'] >= 15 and d['missing'] == [] and d['unserved'] == []"
 done
+# The cottage likewise: the griddle and its plate, the berry bushes, the juice box, the soups and the oven.
+for level in test_rest5 test_rest5_upgrades; do
+    play "$level-good" "$level" --player good
+    check "$level-good" "d['finished'] and d['served'] >= 14 and d['missing'] == [] and d['unserved'] == []"
+done
 for level in test_rest1 test_rest2; do
     play "$level-idle" "$level" --player idle
     check "$level-idle" "d['finished'] and d['served'] == 0 and d['leftAngry'] == 16"

@@ -34,7 +34,7 @@ CruLevel* levelOfObject(Object* self) {
 // Day 1.
 
 void showSprayBottle(CruLevel& level, bool shown) {
-    if (LevelObject* bottle = objectNamed(level, "spraybottle"))
+    if (Node* bottle = level.getSpriteExt("spraybottle"))
         bottle->visible = shown;
 }
 

@@ -1,6 +1,8 @@
 #include "game/tasks/LookTasks.h"
 
+#include "engine/Engine.h"
 #include "framework/Classes.h"
+#include "game/customers/Customer.h"
 #include "game/objects/SpriteExt.h"
 
 namespace crumb {
@@ -31,7 +33,16 @@ void BaseAnimationTask::bind(Classes& classes) {
 }
 
 std::optional<bool> BaseAnimationTask::start() {
-    if (Object* target = actor())
+    Object* target = actor();
+    if (!target)
+        return false;
+    // A guest of either gender takes its gender's set of the look named, where there is one.
+    auto* node = dynamic_cast<Node*>(target);
+    const Value gender = target->get("gender");
+    if (node && node->hasEngine() && gender.isString())
+        target->set("baseAnimation",
+                    genderedSet(node->engine().resources(), Record{{"baseAnimation", baseAnimation}, {"gender", gender}}));
+    else
         target->set("baseAnimation", baseAnimation);
     return false;
 }
