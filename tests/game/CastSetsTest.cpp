@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -226,6 +227,85 @@ TEST_F(CastSetsTest, TheCampsiteDrawsEachOfTheFamilyAtTheirAgeThatSummer) {
     // them at another age.
     for (const char* base : {"NOLLA", "MIRETH", "TEODRIC", "LUNETTE", "ROWICK", "BRAMWEL", "HALVORA"})
         EXPECT_TRUE(engine.resources().has(std::string(base) + "_1990")) << base;
+}
+
+// The cottage, now: what its opening, its ten days, the closing and its staff's work play on each set, and the
+// faces set on it. The cottage has no year mark, so each is the set of now.
+const std::vector<CastSet> kCottageCast{
+    {"NOLLA",
+     {"WORK", "SERVE", "SIT", "SPRAYING", "CATCHFIREFLY", "PICKFLOWER", "SMELLFLOWER", "LOOKBACK"},
+     {"HAPPY", "SAD", "SURPRISED", "THINKING", "LAUGH", "NEUTRAL", "ROLLEYES", "KEY", "SURPRISED_KEY", "KEYHAPPY",
+      "CARD", "CARDLAUGH", "IDLE_ENVELOPE", "HUGBRAMWEL"}},
+    {"NOLLA-BOX", {"IDLE", "WALK", "PUTDOWNBOX"}, {}},
+    {"NOLLA-FLOUR", {"IDLE", "WALK"}, {"LAUGH", "HAPPY"}},
+    {"HALVORA", {"IDLE", "WALK", "GIVEKEY"}, {"SERIOUS", "SAD", "PROUD", "ANGRY", "HAPPY"}},
+    {"BRAMWEL", {"IDLE", "WALK"}, {"HAPPY", "LAUGH", "ENVELOPLOOK", "ENVELOP"}},
+    {"MIRETH", {"IDLE", "WALK"}, {"HAPPY", "LAUGH", "IDLE", "SAD"}},
+    {"TEODRIC", {"IDLE", "WALK"}, {"HAPPY", "LAUGH"}},
+    {"TEODRIC-SIGN", {"IDLE", "WALK", "LIFTSIGN"}, {"HAPPY", "LAUGH"}},
+    {"VALDERO", {"IDLE", "WALK", "WORK", "SERVE"}, {"HAPPY"}},
+    {"VALDERO-PAN", {"IDLE", "WALK"}, {}},
+    {"ROWICK", {"IDLE", "WALK"}, {"BLUSH", "HAPPY"}},
+    {"LUNETTE", {"IDLE", "WALK", "SLIP"}, {"LAUGH", "HAPPY", "SURPRISED"}},
+    {"LITTLE-GIRL",
+     {"IDLE", "WALK", "SIFT", "CUPHANDS"},
+     {"QUESTION", "HAPPY", "PLEASE", "LAUGH", "SURPRISED", "SAD", "IDLE", "CUPHANDS", "CUPHANDSHAPPY"}},
+    {"LITTLE-GIRL-NIGHTIE", {"IDLE", "WALK"}, {"QUESTION", "PLEASE", "HAPPY", "SAD", "IDLE", "CUPHANDS"}},
+    {"LITTLE-GIRL-FLOUR", {"IDLE", "WALK"}, {"LAUGH"}},
+    {"CAMEO-LETTROW_MALE", {"IDLE", "WALK", "GIVE"}, {"HAPPY"}},
+    {"BIGGIE", {"IDLE", "WALK", "SIT", "ORDER", "EAT"}, {"HAPPY", "LAUGH"}},
+    {"CUSTOMER-ELDERLY-V2", {"IDLE", "WALK", "SIT", "ORDER", "DRINK"}, {}},
+    {"CUSTOMER-ELDERLY-V3", {"IDLE", "WALK", "SIT", "ORDER", "EAT"}, {}},
+};
+
+TEST_F(CastSetsTest, EveryPersonOfTheCottageHasTheMovesAndFacesTheirScenesAskFor) {
+    expectMovesAndFaces(kCottageCast);
+    // The guests that come to it: the old friends the invitations bring and the women with the church's flowers,
+    // each as their type and gender names them.
+    for (const char* guest :
+         {"CAMEO-YSOLDE_FEMALE", "CAMEO-BRASK_MALE", "CAMEO-PORVIC_MALE", "CAMEO-GANDRO_MALE", "CAMEO-TOBRIN_MALE",
+          "CAMEO-VOSSEL_FEMALE", "CAMEO-KESH_MALE", "CAMEO-ULVANE_FEMALE", "CUSTOMER-ELDERLY-FLOWERS_FEMALE",
+          "CUSTOMER-YUP-FLOWERS_FEMALE", "CUSTOMER-DESIGNER-FLOWERS_FEMALE", "CUSTOMER-BIG-FLOWERS_FEMALE",
+          "CUSTOMER-REGULAR-FLOWERS_FEMALE"}) {
+        const auto set = engine.resources().puppet(guest);
+        ASSERT_NE(set, nullptr) << guest;
+        for (const char* move : {"IDLE", "WALK", "SIT", "ORDER", "EAT", "DRINK", "PAY"})
+            EXPECT_NE(set->animation(move), nullptr) << guest << " " << move;
+    }
+}
+
+TEST_F(CastSetsTest, WhatTheCottagesPeopleHoldIsInTheirHands) {
+    // A face that holds a pose shows what the pose holds: the key, the card, the envelope, Dad in a hug, the
+    // firefly in Posy's hands; and what the moves carry.
+    struct Held {
+        const char* set;
+        const char* emotion;
+        const char* prop;
+    } faces[] = {
+        {"NOLLA", "KEY", "KEY"},
+        {"NOLLA", "CARD", "CARD"},
+        {"NOLLA", "IDLE_ENVELOPE", "ENVELOPE"},
+        {"NOLLA", "HUGBRAMWEL", "BRAMWEL"},
+        {"LITTLE-GIRL", "CUPHANDS", "CUP"},
+    };
+    for (const auto& c : faces) {
+        SCOPED_TRACE(std::string(c.set) + " " + c.emotion);
+        const auto set = engine.resources().puppet(c.set);
+        ASSERT_NE(set, nullptr);
+        const PuppetAnimation* held = set->animation(set->emotionPose(c.emotion));
+        ASSERT_NE(held, nullptr);
+        ASSERT_EQ(held->hold().count("handR"), 1U);
+        EXPECT_EQ(held->hold().at("handR"), c.prop);
+        EXPECT_NE(set->prop(c.prop), nullptr);
+    }
+    for (const auto& [set, move, prop] : std::vector<std::tuple<const char*, const char*, const char*>>{
+             {"NOLLA", "SPRAYING", "SPRAY"}, {"NOLLA", "SMELLFLOWER", "DAISY"}, {"HALVORA", "GIVEKEY", "KEY"}}) {
+        const auto s = engine.resources().puppet(set);
+        ASSERT_NE(s, nullptr);
+        const PuppetAnimation* played = s->animation(move);
+        ASSERT_NE(played, nullptr) << move;
+        EXPECT_EQ(played->hold().at("handR"), prop) << move;
+    }
 }
 
 } // namespace

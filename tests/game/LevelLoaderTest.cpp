@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "game/level/CruLevel.h"
 #include "game/level/LevelLoader.h"
+#include "game/memories/MemoryProfile.h"
 #include "game/objects/Character.h"
 #include "game/objects/CruCharacter.h"
 #include "game/tasks/Task.h"
@@ -141,6 +142,33 @@ TEST_F(LevelLoaderTest, AGuestThatAStoryBringsInLooksLikeTheGuestsOfItsGender) {
         << "a set of its own, with no look for each gender";
     EXPECT_EQ(setOf(Record{{"base", "child"}, {"name", "KID"}, {"gender", "MALE"}}), "CUSTOMER-CHILD")
         << "no set of that gender";
+}
+
+TEST_F(LevelLoaderTest, AStoryLevelTakesTheMemoryOfTheDayItsFileNames) {
+    // Every story level is named "intro"; the opening of the cottage is day 0 of restaurant 5 by its file, and
+    // holds the album's memory of that day. The campaign's first opening has none.
+    engine.env().runText(
+        R"(memoriesConfig = { { shift = 1 }, { shift = 2 }, { shift = 3 }, { shift = 4 }, { shift = 5 },
+        { shift = 1 }, { shift = 2 }, { shift = 3 }, { shift = 4 }, { shift = 5 },
+        { shift = 1 }, { shift = 2 }, { shift = 3 }, { shift = 4 }, { shift = 5 },
+        { shift = 1 }, { shift = 2 }, { shift = 3 }, { shift = 4 }, { shift = 5 },
+        { shift = 0 }, { shift = 4 }, { shift = 6 }, { shift = 9 }, { shift = 10 } })",
+        "memories");
+    write("script/shifts/shift5_0.desc", "levelDesc.name = \"intro\" levelDesc.isGamePlayLevel = false");
+    write("script/shifts/intro.desc", "levelDesc.name = \"intro\" levelDesc.isGamePlayLevel = false");
+    LevelLoader loader(engine);
+    struct Case {
+        const char* file;
+        int room, shift, memory;
+    } cases[] = {
+        {"script/shifts/shift5_0", 5, 0, 21}, {"script/shifts/intro", 0, 0, 0}, {"script/shifts/shift1_3", 1, 3, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        auto level = loader.load(c.file, {}, [](std::string_view) { return false; });
+        EXPECT_EQ(level->memories().room(), c.room);
+        EXPECT_EQ(level->memories().shift(), c.shift);
+        EXPECT_EQ(level->memories().getMemoryIdx(c.room, c.shift), c.memory);
+    }
 }
 
 } // namespace

@@ -94,7 +94,7 @@ void CruLevel::init(const Record& desc) {
     room_ = Room::from(desc.get(Key("room")).record());
     if (const int restaurant = roomAndShift().first; restaurant >= 1 && restaurant <= 5)
         finds_.setRoom(restaurant);
-    memories_ = memoriesForDay(engine().env(), roomAndShift());
+    memories_ = memoriesForDay(engine().env(), memoryDay());
     mergeProducts();
     if (!get("placeChances").isRecord())
         set("placeChances", Record::make({{"table", 50}, {"counter", 50}}));
@@ -403,8 +403,10 @@ void CruLevel::begin() {
         shiftStart();
 }
 
-std::pair<int, int> CruLevel::roomAndShift() const {
-    const std::string levelName = get("name").asString();
+namespace {
+
+/// "shift2_7" gives 2 and 7; anything else 0 and 0.
+std::pair<int, int> shiftOfName(std::string_view levelName) {
     int room = 0, day = 0;
     if (levelName.starts_with("shift")) {
         const char* begin = levelName.data() + 5;
@@ -414,6 +416,21 @@ std::pair<int, int> CruLevel::roomAndShift() const {
             std::from_chars(parsed.ptr + 1, end, day);
     }
     return {room, day};
+}
+
+} // namespace
+
+std::pair<int, int> CruLevel::roomAndShift() const {
+    return shiftOfName(get("name").asString());
+}
+
+std::pair<int, int> CruLevel::memoryDay() const {
+    const auto own = roomAndShift();
+    if (own.first != 0 || !get("levelFile").isString())
+        return own;
+    const std::string path = get("levelFile").asString();
+    const std::string file = path.substr(path.find_last_of('/') + 1);
+    return shiftOfName(file.substr(0, file.find('.')));
 }
 
 Value CruLevel::targetScore(std::string_view which) const {

@@ -163,6 +163,10 @@ public:
     }
     /// The restaurant and the day of the level, from its name ("shift2_7"); 0 for what it does not say.
     std::pair<int, int> roomAndShift() const;
+    /// The restaurant and day whose memory the level's stories take: its own, or, for a story level (all of
+    /// which are named "intro"), those of the file it was loaded from ("script/shifts/shift5_0"), so that a
+    /// restaurant's opening story can hold the album's memory of its day 0.
+    std::pair<int, int> memoryDay() const;
 
     /// The story bars come in: the timeline, moods and appliances stand still until the story ends.
     void startStory();

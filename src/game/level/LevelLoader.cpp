@@ -107,6 +107,7 @@ std::shared_ptr<CruLevel> LevelLoader::load(std::string_view levelFile, const Le
 
     Record levelDesc = *desc;
     levelDesc.set(Key("class"), "CruLevel");
+    levelDesc.set(Key("levelFile"), std::string(levelFile));
     auto level = std::dynamic_pointer_cast<CruLevel>(engine_.build(levelDesc));
     check(level != nullptr, "a level description must build a level");
     level->usePlayer(player);

@@ -40,8 +40,8 @@ std::optional<bool> BaseAnimationTask::start() {
     auto* node = dynamic_cast<Node*>(target);
     const Value gender = target->get("gender");
     if (node && node->hasEngine() && gender.isString())
-        target->set("baseAnimation",
-                    genderedSet(node->engine().resources(), Record{{"baseAnimation", baseAnimation}, {"gender", gender}}));
+        target->set("baseAnimation", genderedSet(node->engine().resources(),
+                                                 Record{{"baseAnimation", baseAnimation}, {"gender", gender}}));
     else
         target->set("baseAnimation", baseAnimation);
     return false;
