@@ -96,9 +96,9 @@ ls "$save"/profile-damaged-*.json > /dev/null || fail "the damaged save was not 
 # the campsite's and the cottage's openings and their ten days each, each day won, every level that is not built
 # yet passed over, and the closing story at the end of the game.
 "$rig" play --campaign --data "$data" --skip-story > "$work/built.json" || fail "built: $(tail -1 "$work/built.json")"
-built="['intro'] + ['shift1_%d' % n for n in range(1, 11)] + ['shift2_%d' % n for n in range(0, 11)] + ['shift3_%d' % n for n in range(0, 11)] + ['shift5_%d' % n for n in range(0, 11)]"
+built="['intro'] + ['shift1_%d' % n for n in range(1, 11)] + ['shift2_%d' % n for n in range(0, 11)] + ['shift3_%d' % n for n in range(0, 11)] + ['shift5_%d' % n for n in range(0, 11)] + ['outro']"
 check built "[x['level'] for x in p] == $built"
-check built "all(x['won'] for x in p if x['level'] not in ('intro', 'shift2_0', 'shift3_0', 'shift5_0'))"
+check built "all(x['won'] for x in p if x['level'] not in ('intro', 'shift2_0', 'shift3_0', 'shift5_0', 'outro'))"
 check built "l[-2]['level'] == 'outro' and d['campaign'] == 'over' and not any(x.get('errors') for x in l)"
 
 "$rig" kill-test --save-dir "$work/killed" --kills 200 > "$work/kill.json" || fail "kill-test: $(cat "$work/kill.json")"
