@@ -51,6 +51,14 @@ std::optional<std::filesystem::path> saveFolder() {
     return folder;
 }
 
+/// What the window shows, as the log tells it: the scene, and the level while one is played ("game shift1_1").
+std::string showing(Game& game) {
+    std::string what = game.engine().scenes().currentName();
+    if (CampaignFlow* flow = game.campaign(); flow && flow->stage() == CampaignFlow::Stage::Level)
+        what += " " + flow->level().name;
+    return what;
+}
+
 int run(const Options& options) {
     Log log;
     const std::uint64_t seed = options.seed ? options.seed : SDL_GetPerformanceCounter();
@@ -98,6 +106,7 @@ int run(const Options& options) {
     }
 
     bool minimised = false;
+    std::string shown;
     Uint64 last = SDL_GetTicks64();
     while (running) {
         for (const auto& event : window->poll()) {
@@ -125,6 +134,11 @@ int run(const Options& options) {
         const Uint64 now = SDL_GetTicks64();
         game.frame(std::min<Millis>(static_cast<Millis>(now - last), kLongestStep));
         last = now;
+        // One line each time the screen changes, so that a report of a fault says where the player was.
+        if (std::string screen = showing(game); screen != shown) {
+            shown = std::move(screen);
+            log.info("showing " + shown);
+        }
         if (minimised) {
             SDL_Delay(50); // nothing to draw: wait for the window to come back
             continue;
