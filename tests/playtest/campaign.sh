@@ -4,10 +4,11 @@
 # each day with its banners and its result, the trophy cabinet, the album and the fireworks. It plays from the start,
 # saves, resumes from the save, buys an upgrade with what the days earned, tries a lost day again, passes over the
 # days the game lacks to the end of the game, tells of a damaged save in a dialog and goes on from its last good
-# copy; every screen is pictured. Then every restaurant that is built is played to the end of the game, and
-# kill-test kills the game while it saves, 200 times, and finds the save whole each time.
+# copy; every screen is pictured; and kill-test kills the game while it saves, 200 times, and finds the save whole
+# each time. With "whole" as its last argument it plays instead every restaurant that is built to the end of the
+# game: the longest run of all, a test of its own, so that it runs beside the others.
 set -euo pipefail
-rig="$1"; data="$2"; work="$3"
+rig="$1"; data="$2"; work="$3"; part="${4:-screens}"
 rm -rf "$work"; mkdir -p "$work"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -54,6 +55,7 @@ pictured() { # folder, then the screens that must have a picture there
     done
 }
 
+if [ "$part" = screens ]; then
 save="$work/save"
 campaign first --save-dir "$save" --levels 1 --difficulty hard
 check first "l[0]['level'] == 'intro' and l[0]['finished'] and d['next'] == 'shift1_1' and d['saved']"
@@ -92,6 +94,11 @@ campaign damaged --save-dir "$save"
 check damaged "'PROFILE_RESTORED' in [n for x in l for n in x.get('notices', [])] and not d['messages'] and d['campaign'] == 'over'"
 ls "$save"/profile-damaged-*.json > /dev/null || fail "the damaged save was not set aside"
 
+"$rig" kill-test --save-dir "$work/killed" --kills 200 > "$work/kill.json" || fail "kill-test: $(cat "$work/kill.json")"
+echo "campaign: the campaign plays through its screens, saves, resumes and survives being killed"
+exit 0
+fi
+
 # The whole campaign of the game's own levels: the opening story, the farmyard's ten days, the orchard garden's
 # and the campsite's openings and their ten days each, each day won, then every level that is not built yet passed
 # over, to the end of the game.
@@ -100,6 +107,4 @@ built="['intro'] + ['shift1_%d' % n for n in range(1, 11)] + ['shift2_%d' % n fo
 check built "[x['level'] for x in p] == $built"
 check built "all(x['won'] for x in p if x['level'] not in ('intro', 'shift2_0', 'shift3_0'))"
 check built "l[-2]['level'] == 'outro' and d['campaign'] == 'over' and not any(x.get('errors') for x in l)"
-
-"$rig" kill-test --save-dir "$work/killed" --kills 200 > "$work/kill.json" || fail "kill-test: $(cat "$work/kill.json")"
-echo "campaign: the campaign plays through its screens, saves, resumes and survives being killed"
+echo "campaign: every restaurant that is built is won day by day to the end of the game"
