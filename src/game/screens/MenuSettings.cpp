@@ -3,6 +3,7 @@
 #include "engine/AudioDevice.h"
 #include "engine/Engine.h"
 #include "game/Game.h"
+#include "game/profile/Profiles.h"
 
 namespace crumb {
 
@@ -35,6 +36,17 @@ void toggleSound(Engine& engine) {
         return;
     engine.env().setGlobal(kMutedGlobal, Value(!soundMuted(engine)));
     applySettings(engine, profiles->settings());
+}
+
+bool toggleFullScreen(Engine& engine) {
+    Profiles* profiles = profilesOf(engine);
+    if (!profiles)
+        return false;
+    Settings settings = profiles->settings();
+    settings.fullScreen = !settings.fullScreen;
+    profiles->setSettings(settings);
+    applySettings(engine, profiles->settings());
+    return true;
 }
 
 } // namespace crumb
