@@ -460,6 +460,24 @@ TEST_F(ScreensFixture, TheCalendarsAlbumOpensOnThePageOfTheRestaurantLookedAt) {
     }
 }
 
+TEST_F(ScreensFixture, EveryTrophysFireworksFireFromTheCabinetAndLeadBackToIt) {
+    const int count = flow->rules().trophies().count();
+    ASSERT_EQ(count, 18);
+    for (int trophy = 1; trophy <= count; ++trophy) {
+        screens->showFireworks(trophy);
+        run(600);
+        ASSERT_EQ(shown(), "firework") << trophy;
+        int rockets = 0;
+        for (int i = 0; i < 1000 && shown() == "firework"; ++i) {
+            for (const auto& child : game.engine().scenes().current()->children())
+                rockets += child->className() == "FireworkRocket" ? 1 : 0;
+            game.frame(16);
+        }
+        EXPECT_GT(rockets, 0) << "trophy " << trophy << " fired nothing";
+        EXPECT_EQ(shown(), "trophy") << trophy;
+    }
+}
+
 TEST_F(ScreensFixture, TheLevelAndTheAlbumKeepThePlayersMemories) {
     flow->player()->currentLevel = 2;
     flow->capturedMemory(3);
