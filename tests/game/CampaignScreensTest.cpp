@@ -300,8 +300,15 @@ TEST_F(CampaignScreensTest, TheFullScreenKeyIsKeptInTheSettingsLikeTheSettingsBo
         auto game = startWatched(); // the next start opens full screen, and the key goes back to a window
         ASSERT_FALSE(asked.empty());
         EXPECT_TRUE(asked.back());
+        game->engine().scenes().show("selection", "");
+        frames(*game, 5);
+        Dialog* settings = openMenuDialog(menuCleared(*game), "settings");
+        ASSERT_NE(settings, nullptr);
+        auto* box = dynamic_cast<CheckBox*>(settings->getChild("CHECK_FULLSCREEN"));
+        ASSERT_TRUE(box && box->checked());
         EXPECT_TRUE(toggleFullScreen(game->engine()));
         EXPECT_FALSE(asked.back());
+        EXPECT_FALSE(box->checked()) << "the open dialog shows what the key did";
     }
     asked.clear();
     startWatched();
