@@ -13,6 +13,7 @@
 #include "engine/Languages.h"
 #include "engine/VideoSource.h"
 #include "game/Game.h"
+#include "game/screens/MenuSettings.h"
 #include "platform/DeviceLocale.h"
 #include "platform/PangoTextShaper.h"
 #include "platform/RsvgRasterizer.h"
@@ -126,6 +127,11 @@ int run(const Options& options) {
                 break;
             case WindowEvent::Kind::Quit:
                 running = false;
+                break;
+            case WindowEvent::Kind::ToggleFullScreen:
+                // The settings keep the key's choice; before there are any, the window alone changes.
+                if (!toggleFullScreen(engine))
+                    window->setFullScreen(!window->fullScreen());
                 break;
             default:
                 break;

@@ -63,19 +63,19 @@ check first "d['player'] == 'Good' and d['difficulty'] == 2 and not d['errors'] 
 
 # The good player looks round the calendar, the album and the cabinet, shops before each day (the cheapest upgrade of
 # the farmyard once two days have paid for it, then the orchard's), wins the days and goes on past the restaurants
-# that the game lacks to the end.
+# that the game lacks to the end, where the credits roll over the calendar.
 campaign resumed --save-dir "$save" --shots "$work/shots" --shot-every 600000
 days="[x for x in p if x['level'] != 'shift2_0']"
 check resumed "[x['level'] for x in p] == ['shift1_1', 'shift1_2', 'shift1_3', 'shift2_0', 'shift2_1'] and all(x['won'] for x in $days)"
 check resumed "p[0]['credits'] == p[0]['best'] // 10 and p[0]['trophies'][0] == 1 and d['campaign'] == 'over'"
 check resumed "[x['level'] for x in l[5:-1]] == ['shift3_1', 'shift4_1', 'shift5_1', 'outro']"
-check resumed "all(s in d['scenes'] for s in ['interstitial', 'shop', 'trophy', 'firework', 'game', 'selection'])"
+check resumed "all(s in d['scenes'] for s in ['interstitial', 'shop', 'trophy', 'firework', 'game'])"
 check resumed "d['upgrades'] == {'1': ['register'], '2': ['ladder']} and d['credits'] == sum(x['credits'] for x in $days) - 200"
 check resumed "d['errors'] == [] and d['missing'] == []"
 pictured "$work/shots" interstitial-restaurant1 interstitial-restaurant1-played2 interstitial-restaurant2 \
     interstitial-restaurant1-memories \
     shop-restaurant1 shop-restaurant1-bought1 shop-restaurant2 trophy-trophy4 trophy-trophy5 firework-trophy1 game-shift_start game-shift_close \
-    game-shift_result-won selection
+    game-shift_result-won credits
 # Once the game is over the calendar holds every restaurant reached, and the good player looks at each.
 campaign again --save-dir "$save" --shots "$work/again-shots" --shot-every 600000
 check again "d['campaign'] == 'over' and d['levels'] == 0 and d['errors'] == []"
