@@ -34,6 +34,27 @@ protected:
         }
     }
 
+    struct HeldProp {
+        const char* set;
+        const char* animation;
+        const char* hand;
+        const char* prop;
+    };
+
+    /// Each animation holds that prop in that hand, and its set can draw it.
+    void expectHeld(const std::vector<HeldProp>& cases) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.set) + " " + c.animation);
+            const auto set = engine.resources().puppet(c.set);
+            ASSERT_NE(set, nullptr);
+            const PuppetAnimation* played = set->animation(c.animation);
+            ASSERT_NE(played, nullptr);
+            ASSERT_EQ(played->hold().count(c.hand), 1U);
+            EXPECT_EQ(played->hold().at(c.hand), c.prop);
+            EXPECT_NE(set->prop(c.prop), nullptr);
+        }
+    }
+
     RecordingLog log;
     Engine engine{log, Environment::Options{CRUMBELLA_DATA, "English", true}};
 };
@@ -191,12 +212,7 @@ TEST_F(CastSetsTest, EveryPersonOfTheLakesideSummerHasTheMovesAndFacesTheirScene
 TEST_F(CastSetsTest, WhoeverIsHeldInAnotherArmsIsDrawnThere) {
     // The one hidden while these play is drawn in the player's arms: Mireth hugged, Halvora and Nolla catching
     // Teodric, Nolla in his slow dance and beside him on the floor; and what the hands carry.
-    struct Held {
-        const char* set;
-        const char* animation;
-        const char* hand;
-        const char* prop;
-    } cases[] = {
+    const std::vector<HeldProp> cases{
         {"NOLLA", "HUGMIRETH", "handR", "MIRETH"},
         {"TEODRIC_1990", "CARRYTEODRIC", "handL", "HALVORA"},
         {"TEODRIC_1990", "SCAREDJUMPNOLLA", "handL", "NOLLA"},
@@ -205,16 +221,7 @@ TEST_F(CastSetsTest, WhoeverIsHeldInAnotherArmsIsDrawnThere) {
         {"TEODRIC_1990", "DOMAKEUP", "handL", "BRUSH"},
         {"ROWICK_1990", "TRIM", "handR", "SHEARS"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.set) + " " + c.animation);
-        const auto set = engine.resources().puppet(c.set);
-        ASSERT_NE(set, nullptr);
-        const PuppetAnimation* played = set->animation(c.animation);
-        ASSERT_NE(played, nullptr);
-        ASSERT_EQ(played->hold().count(c.hand), 1U);
-        EXPECT_EQ(played->hold().at(c.hand), c.prop);
-        EXPECT_NE(set->prop(c.prop), nullptr);
-    }
+    expectHeld(cases);
     // Sat still for the brush: the face she is given holds the seated pose.
     const auto nolla = engine.resources().puppet("NOLLA_1990");
     ASSERT_NE(nolla, nullptr);
@@ -264,28 +271,14 @@ TEST_F(CastSetsTest, EveryPersonOfThePizzaHouseHasTheMovesAndFacesTheirScenesAsk
 TEST_F(CastSetsTest, ThePizzaHouseHoldsWhatItsScenesPutInTheirHands) {
     // The dough that is spun and that comes down on their heads, the macaroons, the coffee, the tasting spoon, the
     // recipe card; and the faces that hold a pose: the card held up, the hands at the throat.
-    struct Held {
-        const char* set;
-        const char* animation;
-        const char* hand;
-        const char* prop;
-    } cases[] = {
+    const std::vector<HeldProp> cases{
         {"NOLLA_2000", "DOUGHSWIRL", "handR", "DOUGH"},      {"NOLLA_2000", "DOUGHFALL", "handR", "DRAPE"},
         {"BRAMWEL_2000", "DOUGHFALL", "handR", "DRAPE"},     {"NOLLA_2000", "2000_TASTE", "handR", "SPOON"},
         {"NOLLA_2000", "SIT_WORK", "handR", "RECIPE"},       {"TEODRIC_2000", "EATMACAROON", "handR", "MACAROON"},
         {"TEODRIC_2000", "DRINKING", "handR", "CUP"},        {"TEODRIC_2000", "TASTE", "handR", "SPOON"},
         {"HALVORA_2000", "REVEALRECIPE", "handR", "RECIPE"}, {"GRANDMA_2000", "HAPPYMACAROON", "handR", "MACAROON"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.set) + " " + c.animation);
-        const auto set = engine.resources().puppet(c.set);
-        ASSERT_NE(set, nullptr);
-        const PuppetAnimation* played = set->animation(c.animation);
-        ASSERT_NE(played, nullptr);
-        ASSERT_EQ(played->hold().count(c.hand), 1U);
-        EXPECT_EQ(played->hold().at(c.hand), c.prop);
-        EXPECT_NE(set->prop(c.prop), nullptr);
-    }
+    expectHeld(cases);
     const auto nolla = engine.resources().puppet("NOLLA_2000");
     ASSERT_NE(nolla, nullptr);
     EXPECT_EQ(nolla->emotionPose("RECIPE"), "HOLD_RECIPE");
