@@ -165,10 +165,10 @@ TEST_F(CampaignScreensTest, TheInGameMenuLeavesTheDayWhichStartsOverAndLevelsThe
     ASSERT_TRUE(playCampaign(game->engine()));
     EXPECT_EQ(flow.stage(), Stage::Calendar);
     EXPECT_EQ(game->engine().scenes().currentName(), "interstitial");
-    EXPECT_EQ(game->screens()->chosenLevel(), game->screens()->levelOf(3, 10));
+    EXPECT_EQ(game->screens()->chosenLevel(), game->screens()->levelOf(4, 10));
     EXPECT_TRUE(game->screens()->canPlayChosen());
     EXPECT_EQ(game->screens()->restaurantsReached(), 5);
-    ASSERT_TRUE(game->screens()->choose(*game->screens()->levelOf(4, 4)));
+    ASSERT_TRUE(game->screens()->choose(*game->screens()->levelOf(5, 4)));
     EXPECT_FALSE(game->screens()->canPlayChosen()); // a day the game lacks
 }
 

@@ -99,12 +99,12 @@ echo "campaign: the campaign plays through its screens, saves, resumes and survi
 exit 0
 fi
 
-# The whole campaign of the game's own levels: the opening story, the farmyard's ten days, the orchard garden's
-# and the campsite's openings and their ten days each, each day won, then every level that is not built yet passed
-# over, to the end of the game.
+# The whole campaign of the game's own levels: the opening story, the farmyard's ten days, the orchard garden's,
+# the campsite's and the pizza house's openings and their ten days each, each day won, then every level that is
+# not built yet passed over, to the end of the game.
 "$rig" play --campaign --data "$data" --skip-story > "$work/built.json" || fail "built: $(tail -1 "$work/built.json")"
-built="['intro'] + ['shift1_%d' % n for n in range(1, 11)] + ['shift2_%d' % n for n in range(0, 11)] + ['shift3_%d' % n for n in range(0, 11)]"
+built="['intro'] + ['shift1_%d' % n for n in range(1, 11)] + ['shift2_%d' % n for n in range(0, 11)] + ['shift3_%d' % n for n in range(0, 11)] + ['shift4_%d' % n for n in range(0, 11)]"
 check built "[x['level'] for x in p] == $built"
-check built "all(x['won'] for x in p if x['level'] not in ('intro', 'shift2_0', 'shift3_0'))"
+check built "all(x['won'] for x in p if x['level'] not in ('intro', 'shift2_0', 'shift3_0', 'shift4_0'))"
 check built "l[-2]['level'] == 'outro' and d['campaign'] == 'over' and not any(x.get('errors') for x in l)"
 echo "campaign: every restaurant that is built is won day by day to the end of the game"

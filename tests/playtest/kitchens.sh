@@ -27,6 +27,11 @@ for level in test_rest3 test_rest3_upgrades; do
     play "$level-good" "$level" --player good
     check "$level-good" "d['finished'] and d['served'] >= 15 and d['missing'] == [] and d['unserved'] == []"
 done
+# The pizza house likewise: the steamer, the oven, the stove and its soups, the dough board and the bread bin.
+for level in test_rest4 test_rest4_upgrades; do
+    play "$level-good" "$level" --player good
+    check "$level-good" "d['finished'] and d['leftAngry'] == 0 and d['served'] == 16 and d['missing'] == [] and d['unserved'] == []"
+done
 for level in test_rest1 test_rest2; do
     play "$level-idle" "$level" --player idle
     check "$level-idle" "d['finished'] and d['served'] == 0 and d['leftAngry'] == 16"

@@ -3,16 +3,15 @@
 
 #include "game/shifts/CampsiteDays.h"
 
-#include <array>
 #include <stdexcept>
 #include <string>
 
 #include "framework/Environment.h"
 #include "game/events/FixEvent.h"
-#include "game/events/OrderEvents.h"
 #include "game/level/CruLevel.h"
 #include "game/objects/Character.h"
 #include "game/objects/Table.h"
+#include "game/shifts/PartyGuests.h"
 #include "game/tasks/Task.h"
 
 namespace crumb {
@@ -68,30 +67,6 @@ void endSitting(Object* self) {
     for (const char* name : {"table6", "beauty_case"})
         if (LevelObject* o = objectNamed(*level, name))
             o->clickable = !done;
-}
-
-// Day 10.
-
-constexpr int kGuests = 10;
-
-/// What each guest does at the first food and drink to arrive: the odd ones out drink.
-constexpr std::array<const char*, kGuests> kFeast = {"DRINK", "EAT", "EAT",   "EAT",   "DRINK",
-                                                     "EAT",   "EAT", "DRINK", "DRINK", "EAT"};
-
-template <class Pick>
-void guestsPlay(CruLevel& level, Pick animationOf) {
-    for (int i = 1; i <= kGuests; ++i)
-        if (auto* guest = dynamic_cast<Character*>(level.getSpriteExt("customer" + std::to_string(i))))
-            guest->playAnimation(animationOf(i - 1), -1);
-}
-
-void guestsSit(CruLevel& level) {
-    guestsPlay(level, [](int) { return "SIT"; });
-}
-
-CruLevel* levelOfEvent(Object* self) {
-    auto* event = dynamic_cast<Event*>(self);
-    return event ? event->level() : nullptr;
 }
 
 } // namespace
@@ -153,47 +128,11 @@ void registerCampsiteDayHooks(Environment& env) {
             return Value();
         });
 
-    env.registerHook("shift3_10.orderFirstTime", [](Object* self, Args) {
-        auto* event = dynamic_cast<ShoutAndMakeEvent*>(self);
-        CruLevel* l = event ? event->level() : nullptr;
-        if (!l || event->items().empty())
-            return Value();
-        if (event->party(0).ordersLeft == event->numOrders)
-            guestsPlay(*l, [](int) { return "ORDER"; });
-        return Value();
-    });
-    // The first food at the table starts the feast; food after the last order has been served starts nothing.
-    env.registerHook("shift3_10.onDeliverProducts", [](Object* self, Args) {
-        CruLevel& l = levelOf(self);
-        Event* event = l.event();
-        if (!event || event->completed || event->get("eating").asBool() || event->items().empty() ||
-            event->items().front().done)
-            return Value();
-        event->set("eating", true);
-        guestsPlay(l, [](int i) { return kFeast[static_cast<std::size_t>(i)]; });
-        return Value();
-    });
-    env.registerHook("shift3_10.objectAllProductsDone", [](Object* self, Args args) {
-        auto* event = dynamic_cast<ShoutAndMakeEvent*>(self);
-        CruLevel* l = levelOfEvent(self);
-        if (!event || !l)
-            return Value();
-        event->ShoutAndMakeEvent::objectAllProductsDone(args.empty() ? nullptr : args[0].recordPtr());
-        if (event->get("eating").asBool())
-            guestsSit(*l);
-        event->set("eating", false);
-        return Value();
-    });
-    env.registerHook("shift3_10.eventLost", [](Object* self, Args) {
-        auto* event = dynamic_cast<ShoutAndMakeEvent*>(self);
-        CruLevel* l = levelOfEvent(self);
-        if (!event || !l)
-            return Value();
-        event->ShoutAndMakeEvent::eventLost();
-        guestsSit(*l);
-        event->set("eating", false);
-        return Value();
-    });
+    // Halvora's birthday guests: the odd ones out drink.
+    registerPartyHooks(env, "shift3_10",
+                       PartyGuests{{"customer1", "customer2", "customer3", "customer4", "customer5", "customer6",
+                                    "customer7", "customer8", "customer9", "customer10"},
+                                   {"DRINK", "EAT", "EAT", "EAT", "DRINK", "EAT", "EAT", "DRINK", "DRINK", "EAT"}});
 }
 
 } // namespace crumb
