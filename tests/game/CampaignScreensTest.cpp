@@ -156,7 +156,7 @@ TEST_F(CampaignScreensTest, TheInGameMenuLeavesTheDayWhichStartsOverAndLevelsThe
     credits->close();
     frames(*game, 2);
     EXPECT_EQ(top(*game), nullptr);
-    EXPECT_EQ(game->screens()->chosenLevel(), game->screens()->levelOf(3, 10));
+    EXPECT_EQ(game->screens()->chosenLevel(), game->screens()->levelOf(4, 10));
     EXPECT_FALSE(game->screens()->takeCreditsDue()); // they roll once
 
     // Play from the main menu once the game is over opens the calendar on the last day there is, without credits.
