@@ -13,6 +13,7 @@
 #include "engine/Languages.h"
 #include "engine/VideoSource.h"
 #include "game/Game.h"
+#include "game/screens/MenuSettings.h"
 #include "platform/DeviceLocale.h"
 #include "platform/PangoTextShaper.h"
 #include "platform/RsvgRasterizer.h"
@@ -49,6 +50,14 @@ std::optional<std::filesystem::path> saveFolder() {
     std::filesystem::path folder(path);
     SDL_free(path);
     return folder;
+}
+
+/// What the window shows, as the log tells it: the scene, and the level while one is played ("game shift1_1").
+std::string showing(Game& game) {
+    std::string what = game.engine().scenes().currentName();
+    if (CampaignFlow* flow = game.campaign(); flow && flow->stage() == CampaignFlow::Stage::Level)
+        what += " " + flow->level().name;
+    return what;
 }
 
 int run(const Options& options) {
@@ -98,6 +107,7 @@ int run(const Options& options) {
     }
 
     bool minimised = false;
+    std::string shown;
     Uint64 last = SDL_GetTicks64();
     while (running) {
         for (const auto& event : window->poll()) {
@@ -118,6 +128,11 @@ int run(const Options& options) {
             case WindowEvent::Kind::Quit:
                 running = false;
                 break;
+            case WindowEvent::Kind::ToggleFullScreen:
+                // The settings keep the key's choice; before there are any, the window alone changes.
+                if (!toggleFullScreen(engine))
+                    window->setFullScreen(!window->fullScreen());
+                break;
             default:
                 break;
             }
@@ -125,6 +140,11 @@ int run(const Options& options) {
         const Uint64 now = SDL_GetTicks64();
         game.frame(std::min<Millis>(static_cast<Millis>(now - last), kLongestStep));
         last = now;
+        // One line each time the screen changes, so that a report of a fault says where the player was.
+        if (std::string screen = showing(game); screen != shown) {
+            shown = std::move(screen);
+            log.info("showing " + shown);
+        }
         if (minimised) {
             SDL_Delay(50); // nothing to draw: wait for the window to come back
             continue;

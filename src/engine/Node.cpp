@@ -135,6 +135,7 @@ Node& Node::addChild(std::shared_ptr<Node> child) {
     child->removed_ = false;
     if (!child->engine_)
         child->engine_ = engine_;
+    child->siblingIndex_ = children_.size();
     children_.push_back(child);
     return *child;
 }
@@ -196,11 +197,21 @@ Node* Node::getNext(const Node* root) const {
         const Node* p = n->parent_;
         if (!p)
             break;
-        auto it = std::find_if(p->children_.begin(), p->children_.end(), [n](const auto& c) { return c.get() == n; });
-        if (it != p->children_.end() && ++it != p->children_.end())
-            return it->get();
+        const std::size_t next = n->indexInParent() + 1;
+        if (next < p->children_.size())
+            return p->children_[next].get();
     }
     return nullptr;
+}
+
+std::size_t Node::indexInParent() const {
+    const auto& siblings = parent_->children_;
+    if (siblingIndex_ < siblings.size() && siblings[siblingIndex_].get() == this)
+        return siblingIndex_;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+    // A node whose parent no longer holds it (being removed) ends its siblings' walk.
+    siblingIndex_ = it == siblings.end() ? siblings.size() : static_cast<std::size_t>(it - siblings.begin());
+    return siblingIndex_;
 }
 
 void Node::sendToBack() {

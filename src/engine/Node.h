@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -150,9 +151,14 @@ private:
     bool removed_ = false;
     std::vector<std::shared_ptr<Node>> children_;
     std::vector<std::unique_ptr<Animation>> animations_;
+    /// Where the node last stood among its siblings: a walk of a large room steps on without searching for each
+    /// node again. Checked before use, so a reordering costs one search.
+    mutable std::size_t siblingIndex_ = 0;
 
     friend class Engine;
     void detach();
+    /// The index of this node in its parent's children, searched for only when the remembered one is stale.
+    std::size_t indexInParent() const;
     /// Runs one step of the frame; a failure is reported to the engine and the frame goes on without it.
     void guarded(std::string_view what, const std::function<void()>& step, const std::function<void()>& failed);
 };

@@ -95,11 +95,7 @@ std::vector<WindowEvent> SdlWindow::poll() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         const std::optional<WindowEvent> w = translator_.translate(e, geometry());
-        if (!w)
-            continue;
-        if (w->kind == WindowEvent::Kind::ToggleFullScreen)
-            setFullScreen(!fullScreen());
-        else
+        if (w)
             events.push_back(*w);
     }
     return events;

@@ -28,7 +28,7 @@ public:
     /// The drawable's size in pixels.
     int pixelWidth() const;
     int pixelHeight() const;
-    /// The events since the last call. Full-screen toggles are done here and not passed on.
+    /// The events since the last call, the full-screen key among them: the game decides and keeps what it does.
     std::vector<WindowEvent> poll();
     void setFullScreen(bool on);
     bool fullScreen() const;

@@ -7,10 +7,12 @@
 
 #include "engine/AudioDevice.h"
 #include "engine/Dialog.h"
+#include "engine/Hooks.h"
 #include "engine/Label.h"
 #include "engine/SceneManager.h"
 #include "game/Game.h"
 #include "game/level/CruLevel.h"
+#include "game/memories/DialogMemories.h"
 #include "game/screens/CampaignScreens.h"
 #include "game/screens/GameScene.h"
 #include "game/screens/MenuDialog.h"
@@ -121,7 +123,7 @@ TEST_F(CampaignScreensTest, ADayEndedGoesToTheFlowItsResultShowsAndTryingAgainPl
     EXPECT_EQ(flow.player()->currentLevel, 3);
 }
 
-TEST_F(CampaignScreensTest, TheInGameMenuLeavesTheDayWhichStartsOverAndLevelsTheGameLacksArePassedOver) {
+TEST_F(CampaignScreensTest, TheInGameMenuLeavesTheDayWhichStartsOverAndTheClosingStoryEndsTheGame) {
     auto game = startGame();
     CampaignFlow& flow = *game->campaign();
     ASSERT_FALSE(flow.profiles().addPlayer("Nolla", 1));
@@ -134,18 +136,36 @@ TEST_F(CampaignScreensTest, TheInGameMenuLeavesTheDayWhichStartsOverAndLevelsThe
     EXPECT_EQ(game->engine().scenes().currentName(), "selection");
     EXPECT_EQ(flow.player()->currentLevel, 2);
 
-    // The pizza house is not built yet: its days are passed over, to the cottage's opening.
-    flow.player()->currentLevel = 34;
+    // The closing story, played to its end, ends the game: its thanks, then the credits over the calendar, with
+    // every day reached open.
+    flow.player()->currentLevel = flow.rules().levelCount();
     frames(*game, 60);
     ASSERT_TRUE(playCampaign(game->engine()));
-    EXPECT_EQ(flow.stage(), Stage::Level);
-    EXPECT_EQ(flow.player()->currentLevel, 45);
-    EXPECT_TRUE(log.contains("campaign: passed over shift4_0"));
-    EXPECT_TRUE(log.contains("campaign: passed over shift4_10"));
-    leaveDayForMenu(game->engine());
+    GameScene* outro = levelShown(*game);
+    ASSERT_NE(outro, nullptr);
+    EXPECT_EQ(flow.level().name, "outro");
+    outro->level()->tasks().skipStory();
+    for (int i = 0; i < 4000 && flow.stage() == Stage::Level; ++i)
+        game->frame(16);
+    EXPECT_GT(flow.player()->currentLevel, flow.rules().levelCount());
+    EXPECT_EQ(flow.stage(), Stage::Calendar);
+    EXPECT_EQ(game->engine().scenes().currentName(), "interstitial");
+    frames(*game, 120);
+    EXPECT_TRUE(game->engine().scenes().inTransition()); // the thanks stay a while
+    for (int i = 0; i < 1000 && game->engine().scenes().inTransition(); ++i)
+        frames(*game, 1);
+    frames(*game, 2);
+    Dialog* credits = top(*game);
+    ASSERT_TRUE(credits);
+    EXPECT_EQ(credits->dialogName, "credits");
+    credits->close();
+    frames(*game, 2);
+    EXPECT_EQ(top(*game), nullptr);
+    EXPECT_EQ(game->screens()->chosenLevel(), game->screens()->levelOf(5, 10));
+    EXPECT_FALSE(game->screens()->takeCreditsDue()); // they roll once
 
-    // Play once the game is over opens the calendar on the last day that there is, to play again.
-    flow.player()->currentLevel = flow.rules().levelCount() + 1;
+    // Play from the main menu once the game is over opens the calendar on the last day there is, without credits.
+    game->screens()->showMenu();
     frames(*game, 700);
     ASSERT_TRUE(playCampaign(game->engine()));
     EXPECT_EQ(flow.stage(), Stage::Calendar);
@@ -154,7 +174,7 @@ TEST_F(CampaignScreensTest, TheInGameMenuLeavesTheDayWhichStartsOverAndLevelsThe
     EXPECT_TRUE(game->screens()->canPlayChosen());
     EXPECT_EQ(game->screens()->restaurantsReached(), 5);
     ASSERT_TRUE(game->screens()->choose(*game->screens()->levelOf(4, 4)));
-    EXPECT_FALSE(game->screens()->canPlayChosen()); // a day the game lacks
+    EXPECT_TRUE(game->screens()->canPlayChosen());
 }
 
 TEST_F(CampaignScreensTest, PlayWithoutAPlayerAsksForOne) {
@@ -259,6 +279,46 @@ TEST_F(CampaignScreensTest, SettingsAreKeptInTheProfileAndGivenToTheDevicesAtSta
     EXPECT_DOUBLE_EQ(audio.music, 0.25);
     EXPECT_DOUBLE_EQ(audio.effects, 0.5);
     EXPECT_FALSE(game->profiles()->settings().showHints);
+}
+
+TEST_F(CampaignScreensTest, TheFullScreenKeyIsKeptInTheSettingsLikeTheSettingsBox) {
+    std::vector<bool> asked; // what the window was told, in order
+    auto startWatched = [&] {
+        auto game = std::make_unique<Game>(log, Game::Options{CRUMBELLA_DATA, "English", 1});
+        game->keepProfilesIn(folder / "save");
+        Devices devices;
+        devices.setFullScreen = [&asked](bool on) { asked.push_back(on); };
+        game->engine().setDevices(devices);
+        game->start();
+        return game;
+    };
+    {
+        auto game = startWatched();
+        ASSERT_FALSE(asked.empty());
+        EXPECT_FALSE(asked.back());
+        EXPECT_TRUE(toggleFullScreen(game->engine()));
+        EXPECT_TRUE(asked.back());
+        EXPECT_TRUE(game->profiles()->settings().fullScreen);
+    }
+    asked.clear();
+    {
+        auto game = startWatched(); // the next start opens full screen, and the key goes back to a window
+        ASSERT_FALSE(asked.empty());
+        EXPECT_TRUE(asked.back());
+        game->engine().scenes().show("selection", "");
+        frames(*game, 5);
+        Dialog* settings = openMenuDialog(menuCleared(*game), "settings");
+        ASSERT_NE(settings, nullptr);
+        auto* box = dynamic_cast<CheckBox*>(settings->getChild("CHECK_FULLSCREEN"));
+        ASSERT_TRUE(box && box->checked());
+        EXPECT_TRUE(toggleFullScreen(game->engine()));
+        EXPECT_FALSE(asked.back());
+        EXPECT_FALSE(box->checked()) << "the open dialog shows what the key did";
+    }
+    asked.clear();
+    startWatched();
+    ASSERT_FALSE(asked.empty());
+    EXPECT_FALSE(asked.back());
 }
 
 /// The game as it starts, with a player who plays, and its screens.
@@ -388,6 +448,46 @@ TEST_F(ScreensFixture, TheShopBuysThroughTheProfileWithTheCreditsEarned) {
     run(600);
     screens->playChosen();
     EXPECT_TRUE(flow->levelProfile().hasUpgrade("stove"));
+}
+
+TEST_F(ScreensFixture, TheCalendarsAlbumOpensOnThePageOfTheRestaurantLookedAt) {
+    const auto campsite = screens->levelOf(3, 1);
+    ASSERT_TRUE(campsite);
+    flow->player()->currentLevel = flow->player()->furthestLevel = *campsite;
+    ASSERT_TRUE(screens->play());
+    run(600);
+    ASSERT_EQ(shown(), "interstitial");
+    Scene& calendar = *game.engine().scenes().current();
+    Node* albumButton = calendar.getChild("BUTTON_ALBUM");
+    ASSERT_TRUE(albumButton && albumButton->visible);
+    for (int restaurant : {3, 2, 1}) {
+        screens->showRestaurant(restaurant);
+        albumButton->call(hooks::onClick);
+        run(100);
+        auto* album = dynamic_cast<DialogMemories*>(dialog("memories"));
+        ASSERT_TRUE(album) << restaurant;
+        EXPECT_EQ(album->page(), restaurant);
+        album->close();
+        run(100);
+    }
+}
+
+TEST_F(ScreensFixture, EveryTrophysFireworksFireFromTheCabinetAndLeadBackToIt) {
+    const int count = flow->rules().trophies().count();
+    ASSERT_EQ(count, 18);
+    for (int trophy = 1; trophy <= count; ++trophy) {
+        screens->showFireworks(trophy);
+        run(600);
+        ASSERT_EQ(shown(), "firework") << trophy;
+        int rockets = 0;
+        for (int i = 0; i < 1000 && shown() == "firework"; ++i) {
+            for (const auto& child : game.engine().scenes().current()->children())
+                rockets += child->className() == "FireworkRocket" ? 1 : 0;
+            game.frame(16);
+        }
+        EXPECT_GT(rockets, 0) << "trophy " << trophy << " fired nothing";
+        EXPECT_EQ(shown(), "trophy") << trophy;
+    }
 }
 
 TEST_F(ScreensFixture, TheLevelAndTheAlbumKeepThePlayersMemories) {

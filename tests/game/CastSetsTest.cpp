@@ -35,6 +35,27 @@ protected:
         }
     }
 
+    struct HeldProp {
+        const char* set;
+        const char* animation;
+        const char* hand;
+        const char* prop;
+    };
+
+    /// Each animation holds that prop in that hand, and its set can draw it.
+    void expectHeld(const std::vector<HeldProp>& cases) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.set) + " " + c.animation);
+            const auto set = engine.resources().puppet(c.set);
+            ASSERT_NE(set, nullptr);
+            const PuppetAnimation* played = set->animation(c.animation);
+            ASSERT_NE(played, nullptr);
+            ASSERT_EQ(played->hold().count(c.hand), 1U);
+            EXPECT_EQ(played->hold().at(c.hand), c.prop);
+            EXPECT_NE(set->prop(c.prop), nullptr);
+        }
+    }
+
     RecordingLog log;
     Engine engine{log, Environment::Options{CRUMBELLA_DATA, "English", true}};
 };
@@ -192,12 +213,7 @@ TEST_F(CastSetsTest, EveryPersonOfTheLakesideSummerHasTheMovesAndFacesTheirScene
 TEST_F(CastSetsTest, WhoeverIsHeldInAnotherArmsIsDrawnThere) {
     // The one hidden while these play is drawn in the player's arms: Mireth hugged, Halvora and Nolla catching
     // Teodric, Nolla in his slow dance and beside him on the floor; and what the hands carry.
-    struct Held {
-        const char* set;
-        const char* animation;
-        const char* hand;
-        const char* prop;
-    } cases[] = {
+    const std::vector<HeldProp> cases{
         {"NOLLA", "HUGMIRETH", "handR", "MIRETH"},
         {"TEODRIC_1990", "CARRYTEODRIC", "handL", "HALVORA"},
         {"TEODRIC_1990", "SCAREDJUMPNOLLA", "handL", "NOLLA"},
@@ -206,16 +222,7 @@ TEST_F(CastSetsTest, WhoeverIsHeldInAnotherArmsIsDrawnThere) {
         {"TEODRIC_1990", "DOMAKEUP", "handL", "BRUSH"},
         {"ROWICK_1990", "TRIM", "handR", "SHEARS"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.set) + " " + c.animation);
-        const auto set = engine.resources().puppet(c.set);
-        ASSERT_NE(set, nullptr);
-        const PuppetAnimation* played = set->animation(c.animation);
-        ASSERT_NE(played, nullptr);
-        ASSERT_EQ(played->hold().count(c.hand), 1U);
-        EXPECT_EQ(played->hold().at(c.hand), c.prop);
-        EXPECT_NE(set->prop(c.prop), nullptr);
-    }
+    expectHeld(cases);
     // Sat still for the brush: the face she is given holds the seated pose.
     const auto nolla = engine.resources().puppet("NOLLA_1990");
     ASSERT_NE(nolla, nullptr);
@@ -306,6 +313,63 @@ TEST_F(CastSetsTest, WhatTheCottagesPeopleHoldIsInTheirHands) {
         ASSERT_NE(played, nullptr) << move;
         EXPECT_EQ(played->hold().at("handR"), prop) << move;
     }
+}
+
+// The pizza house in 2005 and the opening that leads to it: what its scenes, its days and its staff's work play on
+// each set, and the faces set on it.
+const std::vector<CastSet> kPizzaHouseCast{
+    {"TEODRIC", {"IDLE", "WALK"}, {"LAUGH", "THINKING", "HAPPY"}},
+    {"NOLLA_2000",
+     {"IDLE", "WALK", "WORK", "SERVE", "SIT", "DOUGHSWIRL", "DOUGHTHROW", "DOUGHFALL", "DOUGHCLEAN", "2000_TASTE",
+      "SIT_WORK", "HI5"},
+     {"SLEEPY", "HAPPY", "SURPRISED", "SAD", "LAUGH", "NEUTRAL", "THINKING", "LOOKUP", "STRESSED", "RECIPE",
+      "SERIOUS"}},
+    {"NOLLA-PLATE", {"IDLE", "WALK"}, {}},
+    {"TEODRIC_2000",
+     {"IDLE", "WALK", "WORK", "SERVE", "EATMACAROON", "DRINKING", "TASTE", "SEARCHING", "HI5"},
+     {"HAPPY", "CHOKING", "THINKING", "SURPRISED", "SHAME", "SAD", "LOOKUP"}},
+    {"TEODRIC-CHOKE", {"IDLE", "WALK"}, {}},
+    {"BRAMWEL_2000",
+     {"IDLE", "WALK", "DOUGHSWIRL", "DOUGHFALL", "DOUGHCLEAN", "ENTERTAIN", "DANCE"},
+     {"HAPPY", "LAUGH", "SIGH", "LOOKUP"}},
+    {"VALDERO_2000", {"IDLE", "WALK"}, {"PROUD", "SAD"}},
+    {"HALVORA_2000", {"IDLE", "WALK", "REVEALRECIPE"}, {"DISAPPROVE", "HAPPY"}},
+    {"MIRETH_2000", {"IDLE", "WALK", "SIT"}, {"ANGRY", "HAPPY"}},
+    {"GRANDMA_2000", {"IDLE", "WALK", "EATMACAROON", "HAPPYMACAROON"}, {"HAPPY"}},
+    {"MAYOR-MALE", {"IDLE", "WALK", "SIT", "ORDER", "EAT", "DRINK", "TALK"}, {"NERVOUS", "SAD", "HAPPY"}},
+    {"CUSTOMER-YUP_MALE", {"SIT", "ORDER", "EAT", "DRINK", "TALK"}, {}},
+    {"CUSTOMER-YUP_FEMALE", {"SIT", "ORDER", "EAT", "DRINK", "TALK"}, {}},
+    {"CUSTOMER-REGULAR_MALE", {"TALK"}, {}},
+    {"CUSTOMER-ELDERLY_MALE", {"SIT", "EAT"}, {}},
+    {"CUSTOMER-ELDERLY_FEMALE", {"SIT", "EAT"}, {}},
+};
+
+TEST_F(CastSetsTest, EveryPersonOfThePizzaHouseHasTheMovesAndFacesTheirScenesAskFor) {
+    expectMovesAndFaces(kPizzaHouseCast);
+}
+
+TEST_F(CastSetsTest, ThePizzaHouseHoldsWhatItsScenesPutInTheirHands) {
+    // The dough that is spun and that comes down on their heads, the macaroons, the coffee, the tasting spoon, the
+    // recipe card; and the faces that hold a pose: the card held up, the hands at the throat.
+    const std::vector<HeldProp> cases{
+        {"NOLLA_2000", "DOUGHSWIRL", "handR", "DOUGH"},      {"NOLLA_2000", "DOUGHFALL", "handR", "DRAPE"},
+        {"BRAMWEL_2000", "DOUGHFALL", "handR", "DRAPE"},     {"NOLLA_2000", "2000_TASTE", "handR", "SPOON"},
+        {"NOLLA_2000", "SIT_WORK", "handR", "RECIPE"},       {"TEODRIC_2000", "EATMACAROON", "handR", "MACAROON"},
+        {"TEODRIC_2000", "DRINKING", "handR", "CUP"},        {"TEODRIC_2000", "TASTE", "handR", "SPOON"},
+        {"HALVORA_2000", "REVEALRECIPE", "handR", "RECIPE"}, {"GRANDMA_2000", "HAPPYMACAROON", "handR", "MACAROON"},
+    };
+    expectHeld(cases);
+    const auto nolla = engine.resources().puppet("NOLLA_2000");
+    ASSERT_NE(nolla, nullptr);
+    EXPECT_EQ(nolla->emotionPose("RECIPE"), "HOLD_RECIPE");
+    const auto teodric = engine.resources().puppet("TEODRIC_2000");
+    ASSERT_NE(teodric, nullptr);
+    EXPECT_EQ(teodric->emotionPose("CHOKING"), "CHOKE");
+}
+
+TEST_F(CastSetsTest, ThePizzaHouseDrawsEachOfTheFamilyAtTheirAgeThatYear) {
+    for (const char* base : {"NOLLA", "MIRETH", "TEODRIC", "BRAMWEL", "HALVORA", "GRANDMA", "VALDERO"})
+        EXPECT_TRUE(engine.resources().has(std::string(base) + "_2000")) << base;
 }
 
 } // namespace

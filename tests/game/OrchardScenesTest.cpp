@@ -6,41 +6,14 @@ namespace {
 
 // The orchard summer's stories, each on its own day's floor: wherever a scene sends a person in the garden, they
 // can stand there, and get there from the lane without walking through the furniture.
-class OrchardScenesTest : public testing::RoomFloorTest, public ::testing::WithParamInterface<int> {
-protected:
-    /// Every walk to a point of the garden, in the order the entries and their lists hold them.
-    std::vector<std::pair<std::string, Point>> walksInTheGarden() const {
-        std::vector<std::pair<std::string, Point>> walks;
-        const Record* scenes = env.global("animationsDesc").record();
-        if (!scenes)
-            return walks;
-        for (const auto& [index, entry] : *scenes) {
-            const Record* list = entry.record() ? entry.record()->get(Key("list")).record() : nullptr;
-            if (!list)
-                continue;
-            for (const auto& [number, task] : *list) {
-                const Record& t = *task.record();
-                const std::string actor = t.get(Key("actor")).asString();
-                if (t.get(Key("class")).asString() != "WalkToTask" || !t.get(Key("target")).isRecord() ||
-                    actor.starts_with("BUNNY")) // the rabbits go into the beds to eat
-                    continue;
-                const Point to = at(t.get(Key("target")));
-                if (to.x > 0 && to.x < 1024 && to.y > 0 && to.y < 768)
-                    walks.emplace_back(entry.record()->get(Key("id")).asString() + " sends " + actor, to);
-            }
-        }
-        return walks;
-    }
-};
+class OrchardScenesTest : public testing::RoomFloorTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(OrchardScenesTest, EveryoneWalksOnOpenGround) {
     registerShiftHooks(env);
     load(("script/shifts/shift2_" + std::to_string(GetParam())).c_str());
-    const auto walks = walksInTheGarden();
-    EXPECT_FALSE(walks.empty());
-    for (const auto& [what, to] : walks)
-        walk(what + " to " + std::to_string(static_cast<int>(to.x)) + "," + std::to_string(static_cast<int>(to.y)),
-             Point{-40, 420}, to);
+    // The rabbits go into the beds to eat.
+    everyoneInTheScenesWalksOnOpenGround(Point{-40, 420},
+                                         [](const std::string& actor) { return actor.starts_with("BUNNY"); });
 }
 
 INSTANTIATE_TEST_SUITE_P(TheTenDays, OrchardScenesTest, ::testing::Range(1, 11));

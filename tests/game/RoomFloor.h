@@ -61,6 +61,42 @@ protected:
         }
     }
 
+    /// Every walk of the day's scenes to a point of the room, in the order the entries and their lists hold them,
+    /// with who is sent ("postShift sends nolla"). Those whom `skip` names go where nobody else may (rabbits into
+    /// the beds).
+    std::vector<std::pair<std::string, Point>> sceneWalks(bool (*skip)(const std::string&) = nullptr) const {
+        std::vector<std::pair<std::string, Point>> walks;
+        const Record* scenes = env.global("animationsDesc").record();
+        if (!scenes)
+            return walks;
+        for (const auto& [index, entry] : *scenes) {
+            const Record* list = entry.record() ? entry.record()->get(Key("list")).record() : nullptr;
+            if (!list)
+                continue;
+            for (const auto& [number, task] : *list) {
+                const Record& t = *task.record();
+                const std::string cls = t.get(Key("class")).asString();
+                const std::string actor = t.get(Key("actor")).asString();
+                if ((cls != "WalkToTask" && cls != "UpgradesWalkToTask") || !t.get(Key("target")).isRecord() ||
+                    (skip && skip(actor)))
+                    continue;
+                const Point to = at(t.get(Key("target")));
+                if (to.x > 0 && to.x < 1024 && to.y > 0 && to.y < 768)
+                    walks.emplace_back(entry.record()->get(Key("id")).asString() + " sends " + actor, to);
+            }
+        }
+        return walks;
+    }
+
+    /// Every walk of the day's scenes keeps to open ground, from the room's way in.
+    void everyoneInTheScenesWalksOnOpenGround(Point wayIn, bool (*skip)(const std::string&) = nullptr) {
+        const auto walks = sceneWalks(skip);
+        EXPECT_FALSE(walks.empty());
+        for (const auto& [what, to] : walks)
+            walk(what + " to " + std::to_string(static_cast<int>(to.x)) + "," + std::to_string(static_cast<int>(to.y)),
+                 wayIn, to);
+    }
+
     /// Every group reaches the queues and its seats and the door, and the heroine every place of work.
     void everyoneCanWalkWhereTheShiftSendsThem() {
         const Point hero = at(level().get(Key("heroPosition"))), door = first("entrances"), out = first("exits");

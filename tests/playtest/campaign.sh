@@ -4,10 +4,11 @@
 # each day with its banners and its result, the trophy cabinet, the album and the fireworks. It plays from the start,
 # saves, resumes from the save, buys an upgrade with what the days earned, tries a lost day again, passes over the
 # days the game lacks to the end of the game, tells of a damaged save in a dialog and goes on from its last good
-# copy; every screen is pictured. Then every restaurant that is built is played to the end of the game, and
-# kill-test kills the game while it saves, 200 times, and finds the save whole each time.
+# copy; every screen is pictured; and kill-test kills the game while it saves, 200 times, and finds the save whole
+# each time. With "whole" as its last argument it plays instead every restaurant that is built to the end of the
+# game: the longest run of all, a test of its own, so that it runs beside the others.
 set -euo pipefail
-rig="$1"; data="$2"; work="$3"
+rig="$1"; data="$2"; work="$3"; part="${4:-screens}"
 rm -rf "$work"; mkdir -p "$work"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -54,6 +55,7 @@ pictured() { # folder, then the screens that must have a picture there
     done
 }
 
+if [ "$part" = screens ]; then
 save="$work/save"
 campaign first --save-dir "$save" --levels 1 --difficulty hard
 check first "l[0]['level'] == 'intro' and l[0]['finished'] and d['next'] == 'shift1_1' and d['saved']"
@@ -61,19 +63,19 @@ check first "d['player'] == 'Good' and d['difficulty'] == 2 and not d['errors'] 
 
 # The good player looks round the calendar, the album and the cabinet, shops before each day (the cheapest upgrade of
 # the farmyard once two days have paid for it, then the orchard's), wins the days and goes on past the restaurants
-# that the game lacks to the end.
+# that the game lacks to the end, where the credits roll over the calendar.
 campaign resumed --save-dir "$save" --shots "$work/shots" --shot-every 600000
 days="[x for x in p if x['level'] != 'shift2_0']"
 check resumed "[x['level'] for x in p] == ['shift1_1', 'shift1_2', 'shift1_3', 'shift2_0', 'shift2_1'] and all(x['won'] for x in $days)"
 check resumed "p[0]['credits'] == p[0]['best'] // 10 and p[0]['trophies'][0] == 1 and d['campaign'] == 'over'"
 check resumed "[x['level'] for x in l[5:-1]] == ['shift3_1', 'shift4_1', 'shift5_1', 'outro']"
-check resumed "all(s in d['scenes'] for s in ['interstitial', 'shop', 'trophy', 'firework', 'game', 'selection'])"
+check resumed "all(s in d['scenes'] for s in ['interstitial', 'shop', 'trophy', 'firework', 'game'])"
 check resumed "d['upgrades'] == {'1': ['register'], '2': ['ladder']} and d['credits'] == sum(x['credits'] for x in $days) - 200"
 check resumed "d['errors'] == [] and d['missing'] == []"
 pictured "$work/shots" interstitial-restaurant1 interstitial-restaurant1-played2 interstitial-restaurant2 \
     interstitial-restaurant1-memories \
     shop-restaurant1 shop-restaurant1-bought1 shop-restaurant2 trophy-trophy4 trophy-trophy5 firework-trophy1 game-shift_start game-shift_close \
-    game-shift_result-won selection
+    game-shift_result-won credits
 # Once the game is over the calendar holds every restaurant reached, and the good player looks at each.
 campaign again --save-dir "$save" --shots "$work/again-shots" --shot-every 600000
 check again "d['campaign'] == 'over' and d['levels'] == 0 and d['errors'] == []"
@@ -92,14 +94,17 @@ campaign damaged --save-dir "$save"
 check damaged "'PROFILE_RESTORED' in [n for x in l for n in x.get('notices', [])] and not d['messages'] and d['campaign'] == 'over'"
 ls "$save"/profile-damaged-*.json > /dev/null || fail "the damaged save was not set aside"
 
-# The whole campaign of the game's own levels: the opening story, the farmyard's ten days, the orchard garden's,
-# the campsite's and the cottage's openings and their ten days each, each day won, every level that is not built
-# yet passed over, and the closing story at the end of the game.
-"$rig" play --campaign --data "$data" --skip-story > "$work/built.json" || fail "built: $(tail -1 "$work/built.json")"
-built="['intro'] + ['shift1_%d' % n for n in range(1, 11)] + ['shift2_%d' % n for n in range(0, 11)] + ['shift3_%d' % n for n in range(0, 11)] + ['shift5_%d' % n for n in range(0, 11)] + ['outro']"
-check built "[x['level'] for x in p] == $built"
-check built "all(x['won'] for x in p if x['level'] not in ('intro', 'shift2_0', 'shift3_0', 'shift5_0', 'outro'))"
-check built "l[-2]['level'] == 'outro' and d['campaign'] == 'over' and not any(x.get('errors') for x in l)"
-
 "$rig" kill-test --save-dir "$work/killed" --kills 200 > "$work/kill.json" || fail "kill-test: $(cat "$work/kill.json")"
 echo "campaign: the campaign plays through its screens, saves, resumes and survives being killed"
+exit 0
+fi
+
+# The whole campaign of the game's own levels: the opening story, the farmyard's ten days, the orchard garden's,
+# the campsite's, the pizza house's and the cottage's openings and their ten days each, each day won, and the
+# closing story at the end of the game.
+"$rig" play --campaign --data "$data" --skip-story > "$work/built.json" || fail "built: $(tail -1 "$work/built.json")"
+built="['intro'] + ['shift1_%d' % n for n in range(1, 11)] + ['shift2_%d' % n for n in range(0, 11)] + ['shift3_%d' % n for n in range(0, 11)] + ['shift4_%d' % n for n in range(0, 11)] + ['shift5_%d' % n for n in range(0, 11)] + ['outro']"
+check built "[x['level'] for x in p] == $built"
+check built "all(x['won'] for x in p if x['level'] not in ('intro', 'shift2_0', 'shift3_0', 'shift4_0', 'shift5_0', 'outro'))"
+check built "l[-2]['level'] == 'outro' and d['campaign'] == 'over' and not any(x.get('errors') for x in l)"
+echo "campaign: every restaurant is won day by day to the end of the game"

@@ -32,8 +32,6 @@ constexpr Millis kResultWait = 3000;
 /// looks a little longer than that before tapping.
 constexpr Millis kSettleTime = 1000;
 constexpr Millis kLookWhilePictured = 1300;
-/// The end of the game is looked at this long before the run ends.
-constexpr Millis kEndLook = 3000;
 constexpr std::string_view kPassedOver = "campaign: passed over ";
 
 std::string difficultyButton(const std::string& name) {
@@ -207,8 +205,8 @@ int playCampaign(const RigOptions& options, const PlayRequest& request) {
     std::weak_ptr<Object> watched;
     int watchedNumber = 0, played = 0, tries = 0, lastNumber = 0;
     std::vector<std::string> scenesSeen;
-    // When the level watched ended and since when the game has been over; -1 before.
-    Millis now = 0, waitingSince = -1, overSince = -1;
+    // When the level watched ended; -1 before.
+    Millis now = 0, waitingSince = -1;
     bool bad = !walk.intoTheGame(), gaveUp = false;
 
     auto printLine = [&](nlohmann::ordered_json line, int number) {
@@ -281,14 +279,9 @@ int playCampaign(const RigOptions& options, const PlayRequest& request) {
                     break;
             }
         }
-        // At the end of the game the player only looks, until the main menu has come.
-        if (flow->stage() == Stage::GameOver) {
-            const bool atMenu = sceneName == "selection" && !engine.scenes().inTransition();
-            overSince = overSince < 0 || !atMenu ? now : overSince;
-            if (now - overSince >= kEndLook)
-                break;
-        } else if (Scene* scene = engine.scenes().current(); scene && !engine.scenes().inTransition() && !watch) {
-            overSince = -1;
+        // The end of the game waits while the last day's fireworks play; its credits come on the calendar.
+        Scene* scene = engine.scenes().current();
+        if (flow->stage() != Stage::GameOver && scene && !engine.scenes().inTransition() && !watch) {
             if (!walk.noticesClosed())
                 screenPlayer.step(now, *scene, sceneName, walk.hands(), *screens);
             if (screenPlayer.nothingToPlay())

@@ -68,12 +68,22 @@ void lintScenes(Engine& engine, CruLevel& level, const std::string& where, const
     const Record* scenes = engine.env().global("animationsDesc").record();
     if (!scenes)
         return;
+    // A character that another entry of the level makes is found again by name by the entries played after it
+    // (a closing scene names the guests whom the event's opening scene brought in).
+    std::set<std::string> madeByScenes;
+    for (const auto& [index, value] : *scenes)
+        if (const Record* entry = value.record())
+            if (const Record* list = entry->get(Key("actors")).record())
+                for (const auto& [k, a] : *list)
+                    if (a.isString() && engine.env().tryParse(a.asString()).record())
+                        for (std::string& named : actorNames(engine, a.asString()))
+                            madeByScenes.insert(std::move(named));
     for (const auto& [index, value] : *scenes) {
         const Record* entry = value.record();
         if (!entry)
             continue;
         const std::string scene = where + " " + entry->get(Key("id")).asString();
-        std::set<std::string> actors;
+        std::set<std::string> actors = madeByScenes;
         if (const Record* list = entry->get(Key("actors")).record())
             for (const auto& [k, a] : *list)
                 if (a.isString())

@@ -15,6 +15,7 @@ namespace {
 
 /// A person does not tap faster than this.
 constexpr Millis kBetweenTaps = 450;
+constexpr Millis kCreditsWatched = 6000;
 constexpr int kRestaurants = 5;
 constexpr int kUpgrades = 6;
 
@@ -77,6 +78,9 @@ bool ScreenPlayer::tapNamed(Node& within, const std::string& name, Hands& hands)
 
 bool ScreenPlayer::step(Millis now, Scene& scene, const std::string& sceneName, Hands& hands,
                         CampaignScreens& screens) {
+    if (openDialog(scene, "credits"))
+        return onCredits(now, hands);
+    creditsSince_ = -1;
     const std::string screen = screenOf(scene, sceneName);
     if (screen != lastScreen_ || !standsStill(scene)) {
         lastScreen_ = screen;
@@ -99,6 +103,21 @@ bool ScreenPlayer::step(Millis now, Scene& scene, const std::string& sceneName, 
     return tapped;
 }
 
+bool ScreenPlayer::hasNextDay(CampaignScreens& screens) {
+    const PlayerProfile* player = screens.flow().player();
+    return player && screens.levelInfo(player->currentLevel);
+}
+
+bool ScreenPlayer::onCredits(Millis now, Hands& hands) {
+    // The names never stand still: the player watches them a while, then taps them away.
+    creditsSince_ = creditsSince_ < 0 ? now : creditsSince_;
+    if (now - creditsSince_ < kCreditsWatched || now < nextTap_)
+        return false;
+    hands.tap({512, 384});
+    nextTap_ = now + kBetweenTaps;
+    return true;
+}
+
 bool ScreenPlayer::onCalendar(Scene& scene, Hands& hands, CampaignScreens& screens) {
     if (Dialog* album = openDialog(scene, "memories"))
         return tapNamed(*album, "back", hands);
@@ -119,7 +138,7 @@ bool ScreenPlayer::onCalendar(Scene& scene, Hands& hands, CampaignScreens& scree
             looked_ = 0;
             return tapNamed(scene, "BUTTON_TROPHIES", hands);
         }
-        if (!shopped_) {
+        if (!shopped_ && hasNextDay(screens)) { // the shop is for the days ahead
             shopped_ = true;
             return tapNamed(scene, "BUTTON_SHOP", hands);
         }
@@ -127,7 +146,7 @@ bool ScreenPlayer::onCalendar(Scene& scene, Hands& hands, CampaignScreens& scree
     // The day to play is the campaign's next one, in its restaurant; once the game is over there is none.
     const PlayerProfile* player = screens.flow().player();
     const LevelInfo* next = player ? screens.levelInfo(player->currentLevel) : nullptr;
-    if (!next) {
+    if (!hasNextDay(screens)) {
         nothingToPlay_ = true;
         return false;
     }

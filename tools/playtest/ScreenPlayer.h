@@ -26,8 +26,8 @@ std::optional<Point> tapPointOn(Scene& scene, Node& target);
 /// the calendar, each restaurant reached, the album and the trophy cabinet (whenever it holds a trophy not seen
 /// yet) once, and the shop before each day, where it buys the cheapest upgrade it can afford; then it plays the
 /// day. On the day's result it goes on after a day won and tries a lost day again (at most `retries` times before it
-/// goes back to the calendar); it watches the fireworks to their end. Once the game is over it only looks round the
-/// calendar, and then has nothing left to play.
+/// goes back to the calendar); it watches the fireworks to their end. At the end of the game it watches the credits
+/// a while and taps them away; then it only looks round the calendar, and has nothing left to play.
 class ScreenPlayer {
 public:
     explicit ScreenPlayer(bool looksRound) : looksRound_(looksRound) {}
@@ -47,6 +47,8 @@ public:
 
 private:
     bool tapNamed(Node& within, const std::string& name, Hands& hands);
+    static bool hasNextDay(CampaignScreens& screens);
+    bool onCredits(Millis now, Hands& hands);
     bool onCalendar(Scene& scene, Hands& hands, CampaignScreens& screens);
     bool onResult(Scene& scene, Hands& hands);
     bool onShop(Scene& scene, Hands& hands);
@@ -55,6 +57,7 @@ private:
     bool looksRound_;
     bool shopped_ = false;
     bool nothingToPlay_ = false;
+    Millis creditsSince_ = -1;
     bool albumSeen_ = false;
     std::size_t trophiesSeen_ = 0;
     /// In the cabinet: the won trophy looked at, -1 once one still to win has been too, 0 before.

@@ -52,7 +52,7 @@ void DialogMemories::onShow() {
         if (auto* game = dynamic_cast<GameScene*>(Scene::of(*this)); game && game->level())
             profile_ = game->level()->sharedMemories();
     places_ = AlbumPlaces::from(engine().env().global("memoriesConfig"));
-    const int room = profile_ ? profile_->room() : 0;
+    const int room = openOn_ >= 1 ? openOn_ : profile_ ? profile_->room() : 0;
     page_ = room >= 1 && room <= pages() ? room : 1;
     buildPage();
 }

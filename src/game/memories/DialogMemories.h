@@ -22,6 +22,8 @@ public:
 
     /// The profile whose memories the album shows; without one it shows those of the level on its scene.
     void useProfile(std::shared_ptr<MemoryProfile> profile) { profile_ = std::move(profile); }
+    /// The page to open on, that of a restaurant the screen behind shows; without one, the profile's room.
+    void openOnPage(int page) { openOn_ = page; }
 
     void onShow() override;
     bool onMouseLeftDown(Point at) override;
@@ -53,6 +55,7 @@ private:
     AlbumPlaces places_;
     Node* sheet_ = nullptr; ///< the page's frames, turned as a whole
     int page_ = 1;
+    int openOn_ = 0;
     int shownPage_ = 0;
     std::optional<Millis> flipping_; ///< how far the turn has come
     int asking_ = 0;

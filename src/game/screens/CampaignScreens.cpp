@@ -126,7 +126,7 @@ bool CampaignScreens::showStage() {
         return true;
     case Stage::GameOver:
         if (!celebrate())
-            showScene("selection", "endGameTransition");
+            showEnding();
         return true;
     }
     return true;
@@ -175,7 +175,19 @@ void CampaignScreens::dayEnded(CruLevel& level) {
     });
 }
 
-void CampaignScreens::showCalendar() {
+void CampaignScreens::showEnding() {
+    flow_.proceed();
+    if (!sceneExists("interstitial")) {
+        flow_.toMenu();
+        showScene("selection", "endGameTransition");
+        return;
+    }
+    const Record* dialogs = engine_.env().global("dialogs").record();
+    creditsDue_ = dialogs && dialogs->get(Key("credits")).isRecord();
+    showCalendar("endGameTransition");
+}
+
+void CampaignScreens::showCalendar(const char* transition) {
     if (!sceneExists("interstitial")) {
         showScene("selection");
         return;
@@ -191,7 +203,7 @@ void CampaignScreens::showCalendar() {
         }
     const LevelInfo* info = levelInfo(chosen_);
     shownRestaurant_ = std::clamp(info ? info->restaurant : 1, 1, kRestaurants);
-    engine_.scenes().show("interstitial");
+    engine_.scenes().show("interstitial", described(transition) ? transition : "defaultTransition");
 }
 
 void CampaignScreens::leaveDayForCalendar() {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "framework/Object.h"
 
@@ -16,10 +17,11 @@ class Scene;
 struct LevelInfo;
 
 /// The screens of the campaign, switched by the stage of its flow: the main menu; a day on a game scene of its own
-/// with its banners and, over it, its result; the calendar between the days; the end of the game, on the way back
-/// to the main menu. Trophies won are celebrated with their fireworks before the next screen comes, and a level
-/// that the game lacks is passed over. What the calendar has picked (the restaurant it shows, the day its play
-/// button plays) is kept here between its showings; everything else is the flow's.
+/// with its banners and, over it, its result; the calendar between the days; the end of the game: its thanks, the
+/// credits, then the calendar with every day reached open to play again. Trophies won are celebrated with their
+/// fireworks before the next screen comes, and a level that the game lacks is passed over. What the calendar has picked
+/// (the restaurant it shows, the day its play button plays) is kept here between its showings; everything else is the
+/// flow's.
 class CampaignScreens : public Object {
 public:
     CampaignScreens(Engine& engine, CampaignFlow& flow) : engine_(engine), flow_(flow) {}
@@ -75,6 +77,9 @@ public:
     void fireworksOver();
     int fireworksTrophy() const { return fireworksTrophy_; }
 
+    /// Whether the game has just ended and its credits wait for the calendar to show; once asked, no more.
+    bool takeCreditsDue() { return std::exchange(creditsDue_, false); }
+
 private:
     /// Shows the stage's screen, or moves the flow on (a level passed over, a day the calendar cannot offer);
     /// true once a screen shows.
@@ -83,7 +88,9 @@ private:
     bool playLevel(int level);
     void startLevel();
     void dayEnded(CruLevel& level);
-    void showCalendar();
+    void showCalendar(const char* transition = "defaultTransition");
+    /// The end of the game: the flow goes on to the calendar, which comes behind the end's own transition.
+    void showEnding();
     bool celebrate();
     bool described(const char* name) const;
     /// Described, with a class that the game has.
@@ -98,6 +105,7 @@ private:
     std::deque<int> toCelebrate_;
     int fireworksTrophy_ = 0;
     bool fireworksToCabinet_ = false;
+    bool creditsDue_ = false;
 };
 
 /// What the menus call: `CampaignScreens::play`, `show` and the ways out of a day, of the engine's game.

@@ -78,11 +78,13 @@ void InterstitialScene::wireButtons() {
     wire("BUTTON_SHOP", [](CampaignScreens& screens) { screens.showShop(); });
     wire("BUTTON_TROPHIES", [](CampaignScreens& screens) { screens.showTrophies(); });
     wire("BUTTON_MENU", [](CampaignScreens& screens) { screens.showMenu(); });
-    // The album shows the player's memories.
+    // The album shows the player's memories, open on the page of the restaurant looked at.
     wire("BUTTON_ALBUM", [this](CampaignScreens& screens) {
         auto dialog = createDialog("memories");
-        if (auto* album = dynamic_cast<DialogMemories*>(dialog.get()))
+        if (auto* album = dynamic_cast<DialogMemories*>(dialog.get())) {
             album->useProfile(screens.flow().memories());
+            album->openOnPage(screens.shownRestaurant());
+        }
         if (dialog)
             openDialog(std::move(dialog));
     });
@@ -109,6 +111,10 @@ void InterstitialScene::onEnter() {
         bar->y = kScreenHeight + 20;
     moveCalendar(true);
     moveRestSelectionAndButtons(true);
+    // At the end of the game the credits roll over the calendar, which stays open for the days to play again.
+    if (CampaignScreens* screens = CampaignScreens::of(engine()); screens && screens->takeCreditsDue())
+        if (auto credits = createDialog("credits"))
+            openDialog(std::move(credits));
 }
 
 void InterstitialScene::onCommand(const std::string& text) {

@@ -15,6 +15,9 @@ void applySettings(Engine& engine, const Settings& settings);
 /// Turns all sound off for the rest of the run, or back on at the volumes of the settings. The settings keep their
 /// volumes: the key is a quick silence, not a change of them.
 void toggleSound(Engine& engine);
+/// The full-screen key: the window changes, and the settings keep the change like the settings dialog's box.
+/// False when there are no settings yet to keep it in.
+bool toggleFullScreen(Engine& engine);
 /// Whether the sound is turned off by its key.
 bool soundMuted(Engine& engine);
 

@@ -1,5 +1,7 @@
 #include "game/screens/SceneShop.h"
 
+#include <algorithm>
+
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
@@ -16,9 +18,28 @@ namespace {
 constexpr std::size_t kUpgrades = 6;
 /// The width of an upgrade's name and words, which stay on its card.
 constexpr double kTextWidth = 132;
+constexpr double kTextGap = 4;
+constexpr double kSmallestText = 0.6;
 
 std::string indexed(const char* prefix, std::size_t i) {
     return prefix + std::to_string(i);
+}
+
+/// An upgrade's words start below its name and end above its price tag: words that would reach the tag (a long
+/// name, a long description in another language) are set smaller, in lines as wide as before.
+void fitAbovePrice(Label* name, Label* text, const Node& price) {
+    if (!name || !text)
+        return;
+    name->refresh();
+    text->y = std::max(text->y, name->y + name->height + kTextGap);
+    const double room = price.y - kTextGap - text->y;
+    for (double scale = 1; scale >= kSmallestText; scale -= 0.05) {
+        text->maxWidth = kTextWidth / scale;
+        text->refresh();
+        text->scaleX = text->scaleY = scale;
+        if (text->height * scale <= room)
+            return;
+    }
 }
 
 } // namespace
@@ -77,20 +98,21 @@ void SceneShop::onEnter() {
                                 {"x", price->x + 4},
                                 {"y", price->y - 140},
                                 {"anchor", "topLeft"}});
-        prices->newChild(Record{{"class", "Label"},
-                                {"name", indexed("UPGRADE_NAME_", i)},
-                                {"textId", u.nameId},
-                                {"font", "FONT_SHOP_NAME:sceneshop"},
-                                {"x", price->x + 140},
-                                {"y", price->y - 136},
-                                {"maxWidth", kTextWidth}});
-        prices->newChild(Record{{"class", "Label"},
-                                {"name", indexed("UPGRADE_TEXT_", i)},
-                                {"textId", u.textId},
-                                {"font", "FONT_SHOP_TEXT:sceneshop"},
-                                {"x", price->x + 140},
-                                {"y", price->y - 86},
-                                {"maxWidth", kTextWidth}});
+        auto title = prices->newChild(Record{{"class", "Label"},
+                                             {"name", indexed("UPGRADE_NAME_", i)},
+                                             {"textId", u.nameId},
+                                             {"font", "FONT_SHOP_NAME:sceneshop"},
+                                             {"x", price->x + 140},
+                                             {"y", price->y - 136},
+                                             {"maxWidth", kTextWidth}});
+        auto text = prices->newChild(Record{{"class", "Label"},
+                                            {"name", indexed("UPGRADE_TEXT_", i)},
+                                            {"textId", u.textId},
+                                            {"font", "FONT_SHOP_TEXT:sceneshop"},
+                                            {"x", price->x + 140},
+                                            {"y", price->y - 86},
+                                            {"maxWidth", kTextWidth}});
+        fitAbovePrice(dynamic_cast<Label*>(title.get()), dynamic_cast<Label*>(text.get()), *price);
     }
     refresh();
 }

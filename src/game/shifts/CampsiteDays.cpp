@@ -8,7 +8,6 @@
 
 #include "framework/Environment.h"
 #include "game/events/FixEvent.h"
-#include "game/events/OrderEvents.h"
 #include "game/level/CruLevel.h"
 #include "game/objects/Character.h"
 #include "game/objects/Table.h"
@@ -70,18 +69,6 @@ void endSitting(Object* self) {
             o->clickable = !done;
 }
 
-// Day 10.
-
-/// Halvora's ten guests at the long table, and what each does at the first food and drink to arrive: the odd ones
-/// out drink.
-PartyGuests birthdayGuests() {
-    PartyGuests guests;
-    for (int i = 1; i <= 10; ++i)
-        guests.names.push_back("customer" + std::to_string(i));
-    guests.feast = {"DRINK", "EAT", "EAT", "EAT", "DRINK", "EAT", "EAT", "DRINK", "DRINK", "EAT"};
-    return guests;
-}
-
 } // namespace
 
 void registerCampsiteDayHooks(Environment& env) {
@@ -141,7 +128,11 @@ void registerCampsiteDayHooks(Environment& env) {
             return Value();
         });
 
-    registerPartyHooks(env, "shift3_10", birthdayGuests());
+    // Halvora's birthday guests: the odd ones out drink.
+    registerPartyHooks(env, "shift3_10",
+                       PartyGuests{{"customer1", "customer2", "customer3", "customer4", "customer5", "customer6",
+                                    "customer7", "customer8", "customer9", "customer10"},
+                                   {"DRINK", "EAT", "EAT", "EAT", "DRINK", "EAT", "EAT", "DRINK", "DRINK", "EAT"}});
 }
 
 } // namespace crumb

@@ -7,17 +7,16 @@ namespace crumb {
 
 class Environment;
 
-/// A party at one table whose guests order in rounds through the day's order event, as the stories bring them:
-/// at the first order they all call out, at the first food of a round they eat and drink, and when a round is
-/// served, or the party runs out of time, they sit back. Food that comes after the last round starts nothing.
+/// The guests of a party table who order, eat and drink with the table's order event: who they are, by the names
+/// that the day's scenes give them, and what each does at the first food to arrive ("EAT" or "DRINK").
 struct PartyGuests {
-    /// The level's names of the guests, and what each does when the food comes ("EAT" or "DRINK").
     std::vector<std::string> names;
     std::vector<std::string> feast;
 };
 
-/// Registers the day's four hooks under its prefix ("shift3_10."): `orderFirstTime`, `objectAllProductsDone` and
-/// `eventLost` of the event, and `onDeliverProducts` of the level.
-void registerPartyHooks(Environment& env, const std::string& day, PartyGuests guests);
+/// The four hooks of a party day, under the day's name: the guests all order at the table's first order, start
+/// their feast at the first delivery (and only once: food after the last order starts nothing), and sit back when
+/// the last order is served or the event is lost.
+void registerPartyHooks(Environment& env, const std::string& day, const PartyGuests& guests);
 
 } // namespace crumb
