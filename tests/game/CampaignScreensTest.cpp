@@ -145,7 +145,7 @@ TEST_F(CampaignScreensTest, TheInGameMenuLeavesTheDayWhichStartsOverAndTheClosin
     ASSERT_NE(outro, nullptr);
     EXPECT_EQ(flow.level().name, "outro");
     outro->level()->tasks().skipStory();
-    for (int i = 0; i < 4000 && flow.stage() == Stage::Level; ++i)
+    for (int i = 0; i < 4000 && flow.stage() != Stage::Calendar; ++i)
         game->frame(16);
     EXPECT_GT(flow.player()->currentLevel, flow.rules().levelCount());
     EXPECT_EQ(flow.stage(), Stage::Calendar);

@@ -9,6 +9,7 @@
 
 #include "engine/Animate.h"
 #include "engine/Engine.h"
+#include "engine/Puppet.h"
 #include "engine/Step.h"
 #include "framework/Convert.h"
 #include "framework/Environment.h"
@@ -109,7 +110,18 @@ PartyGuests haskelsParty() {
 
 // Day 10.
 
-/// The object that the story hands over becomes the actor's, and floats up beside its head.
+/// Where the actor's right hand is, in the actor's own units; a figure drawn without a puppet holds things a little
+/// above its feet. A child's units start at the top left of the parent's box, not at its feet.
+Point handOf(const Node& actor) {
+    const auto* sprite = dynamic_cast<const SpriteExt*>(&actor);
+    const Puppet* puppet = sprite ? sprite->puppet() : nullptr;
+    if (!puppet || puppet->parent() != &actor)
+        return actor.anchorPoint() + Point{0, -40};
+    const Point inPuppet = puppet->boneTransforms()[static_cast<std::size_t>(Bone::HandR)].apply(Point{0, 0});
+    return puppet->localTransform().apply(inPuppet);
+}
+
+/// The object that the story hands over becomes the actor's, and floats into its hand.
 void handOver(CruLevel& level, const Record& data) {
     const Value actorValue = data.get(Key("actor"));
     Node* actor = dynamic_cast<Node*>(actorValue.object().get());
@@ -120,7 +132,7 @@ void handOver(CruLevel& level, const Record& data) {
     if (!actor || !thing)
         return;
     thing->becomeChildOf(*actor);
-    animate(*thing, {Step::moveTo(Point{-80, -140}, 1800, Ease::Out)});
+    animate(*thing, {Step::moveTo(handOf(*actor), 1800, Ease::Out)});
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "SmallRoom.h"
 
+#include <cmath>
+
 #include "framework/Environment.h"
 #include "game/events/Event.h"
 #include "game/objects/Table.h"
@@ -105,7 +107,11 @@ TEST_F(CottageDaysTest, TheFireflyJarIsHandedToTheActorNamedInTheStory) {
                                            Record{{"actor", girl->shared_from_this()}, {"params", "firefly_jar"}}));
     EXPECT_EQ(jar->parent(), girl);
     run(2000);
-    EXPECT_EQ(Point(jar->x, jar->y), Point(-80, -140));
+    // By her hands, which are reckoned from her feet: not from the corner of her box, off over the room.
+    const Point held = jar->screenPosition(), feet = girl->screenPosition();
+    EXPECT_LT(std::abs(held.x - feet.x), 30) << held.x << " " << feet.x;
+    EXPECT_LT(held.y, feet.y - 20);
+    EXPECT_GT(held.y, feet.y - 100);
 }
 
 } // namespace
