@@ -132,7 +132,8 @@ void handOver(CruLevel& level, const Record& data) {
     if (!actor || !thing)
         return;
     thing->becomeChildOf(*actor);
-    animate(*thing, {Step::moveTo(handOf(*actor), 1800, Ease::Out)});
+    // Held about its middle: the jar stands on its bottom, so it comes down by half its height.
+    animate(*thing, {Step::moveTo(handOf(*actor) + Point{0, thing->height / 2}, 1800, Ease::Out)});
 }
 
 } // namespace
