@@ -223,6 +223,17 @@ TEST_F(MessageDialogsTest, TipsPointAtTheSpeakersHeadAndFramesKeepToTheScreen) {
     const double top = high->screenPosition().y - high->anchorPoint().y;
     EXPECT_GE(top, level->storyBars()->coveredTop());
     EXPECT_LT(top, level->storyBars()->coveredTop() + 10) << "moved down no further than it must";
+    EXPECT_EQ(tipOnScreen(*high).x, 500) << "still pointing at the speaker";
+    EXPECT_GE(leftEdge(*high), 520) << "so far down, the words stand beside the head, towards the middle";
+    LevelObject* backRight = speaker("backRight", 800, 160);
+    BalloonDialog* highRight = show(backRight, Record{{"textId", "HIGH_RIGHT"}});
+    EXPECT_LE(leftEdge(*highRight) + highRight->width, 780) << "on the right, beside the head on its left";
+    // Only a little under the band, the words stay over the head.
+    const double reach = tipOnScreen(*middle).y - (middle->screenPosition().y - middle->anchorPoint().y);
+    LevelObject* nearly = speaker("nearly", 700, level->storyBars()->coveredTop() - 10 + reach + 140);
+    BalloonDialog* over = show(nearly, Record{{"textId", "NEARLY"}});
+    EXPECT_LT(leftEdge(*over), 700);
+    EXPECT_GT(leftEdge(*over) + over->width, 700);
 }
 
 TEST_F(MessageDialogsTest, ASkippedAnswerPressesTheDefaultButton) {

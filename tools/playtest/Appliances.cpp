@@ -68,9 +68,11 @@ bool tapInTime(const RoomView& view, Hands& hands, const std::function<std::vect
         hands.tap(full->toWorld({full->width / 2, full->height / 2}));
         return true;
     });
+    // A hint that has just come up over the changer is read and tapped away first, on the player's next look.
     return jar || anyInRoom<Changer>(view, [&](Changer& changer) {
                return changer.runningWork() && !changer.clicked &&
-                      wantedPiece(view, changer.getIngredientNameForLogic(), wanted()) && hands.tap(view, changer);
+                      wantedPiece(view, changer.getIngredientNameForLogic(), wanted()) && view.tapPoint(changer) &&
+                      hands.tap(view, changer);
            });
 }
 

@@ -12,9 +12,9 @@ namespace crumb::playtest {
 
 namespace {
 
-Difficulty difficultyNamed(const std::string& name) {
+Difficulty difficultyNamed(const std::string& name, double fineTuning) {
     const double frac = name == "easy" ? 0 : name == "hard" ? 1 : 0.5;
-    return {frac, 0.5};
+    return {frac, fineTuning};
 }
 
 int playLevel(const RigOptions& options, const PlayRequest& request, const std::string& levelName) {
@@ -29,7 +29,7 @@ int playLevel(const RigOptions& options, const PlayRequest& request, const std::
         return contentAtFault;
     }
     LevelProfile player;
-    player.difficulty = difficultyNamed(request.difficulty);
+    player.difficulty = difficultyNamed(request.difficulty, request.fineTuning);
     const LevelRun run = runLevel(headless, *scene, request, "script/shifts/" + levelName, levelName, player);
     std::cout << dumpLine(run.line) << std::endl;
     return run.bad ? contentAtFault : ok;
@@ -50,6 +50,9 @@ CLI::App* addPlayCommand(CLI::App& app, RigOptions& options, PlayRequest& reques
         ->check(CLI::IsMember({"good", "slow", "idle", "monkey"}));
     play->add_option("--difficulty", request.difficulty, "easy, normal or hard")
         ->check(CLI::IsMember({"easy", "normal", "hard"}));
+    play->add_option("--fine-tuning", request.fineTuning, "the campaign's fine-tuning, 0 (easiest) to 1")
+        ->check(CLI::Range(0.0, 1.0))
+        ->excludes(campaign);
     play->add_option("--seed", request.seed, "the game's seed");
     play->add_option("--step", request.stepMs, "milliseconds a frame")->check(CLI::Range(1, 1000));
     play->add_flag("--skip-story", request.skipStory, "skips every story");

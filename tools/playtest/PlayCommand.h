@@ -18,6 +18,8 @@ struct PlayRequest {
     std::vector<std::string> levels;
     std::string player = "good";
     std::string difficulty = "normal";
+    /// The campaign's fine-tuning within the difficulty, 0 (easiest) to 1; a new player starts in the middle.
+    double fineTuning = 0.5;
     std::uint64_t seed = 1;
     int stepMs = 16;
     bool skipStory = false;

@@ -21,8 +21,22 @@ namespace {
 constexpr double kScreenWidth = 1024;
 /// Room kept between a balloon and the story's top band.
 constexpr double kBandMargin = 6;
+/// How far the band may push a balloon down over its speaker's head before the words would hide the face.
+constexpr double kHeadRoom = 30;
+/// Room between a speaker's head and a balloon moved beside it.
+constexpr double kBesideHead = 28;
 constexpr std::int64_t kHighestRandomId = 999999;
 constexpr const char* kInputUnsupported = "Text typing in dialog bubbles has not been implemented yet!";
+
+/// Moves a balloon sideways off the speaker whose head is at `headX` on the screen, towards the middle of the
+/// screen, where there is room for the words.
+void standBesideTheHead(BalloonDialog& balloon, double headX) {
+    const double left = balloon.screenPosition().x - balloon.anchorPoint().x;
+    if (headX < kScreenWidth / 2)
+        balloon.x += headX + kBesideHead - left;
+    else
+        balloon.x += headX - kBesideHead - (left + balloon.width);
+}
 
 /// Sets a key of the descriptor when it has none.
 void fill(Record& desc, std::string_view key, Value value) {
@@ -461,15 +475,23 @@ void MessageDialogs::place() {
         balloon->setTipPosition(local.x, local.y);
         if (!balloon->restrictScreenPosition)
             continue;
+        // Nor under the story's top band: a speaker at the back of the room has the words lower down.
+        const double top = balloon->screenPosition().y - balloon->anchorPoint().y;
+        if (const double covered = coveredTop(); top < covered) {
+            const double down = covered - top;
+            if (down > kHeadRoom) {
+                // So far down that they would hide the speaker: beside the head, pointing at the face.
+                balloon->setTipPosition(local.x, local.y + down);
+                standBesideTheHead(*balloon, tip.x);
+            } else {
+                balloon->y += down;
+            }
+        }
         const double left = balloon->screenPosition().x - balloon->anchorPoint().x;
         if (left < 0)
             balloon->x -= left;
         else if (left + balloon->width > kScreenWidth)
             balloon->x -= left + balloon->width - kScreenWidth;
-        // Nor under the story's top band: a speaker at the back of the room has the words below it.
-        const double top = balloon->screenPosition().y - balloon->anchorPoint().y;
-        if (const double covered = coveredTop(); top < covered)
-            balloon->y += covered - top;
     }
 }
 
