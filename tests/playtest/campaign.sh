@@ -12,6 +12,27 @@ rig="$1"; data="$2"; work="$3"; part="${4:-screens}"
 rm -rf "$work"; mkdir -p "$work"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+campaign() { # name, then the rig's arguments; the lines go to $work/name.json
+    local name="$1"; shift
+    "$rig" play --campaign --data "$work/data" "$@" > "$work/$name.json" || fail "$name: $(cat "$work/$name.json")"
+}
+check() { # name, python condition over the lines l, the last line d and the levels played p
+    python3 - "$work/$1.json" "$2" <<'PY' || fail "$1: $2: $(cat "$work/$1.json")"
+import json, sys
+l = [json.loads(x) for x in open(sys.argv[1])]
+d = l[-1]
+p = [x for x in l[:-1] if x.get('played', True)]
+sys.exit(0 if eval(sys.argv[2]) else 1)
+PY
+}
+pictured() { # folder, then the screens that must have a picture there
+    local folder="$1"; shift
+    for shot in "$@"; do
+        ls "$folder/"screen-*-"$shot.png" > /dev/null 2>&1 || fail "no picture of $shot: $(ls "$folder")"
+    done
+}
+
+if [ "$part" = screens ]; then
 # The campaign's list: the opening story, three days of the farmyard (the test room's farm day, then the farmyard's
 # test day twice, in their places), the orchard garden's opening and first day, then a day of each other restaurant
 # and the closing story, taken out of the copy so that the game lacks them: they are passed over.
@@ -35,27 +56,6 @@ echo 'dofile("script/shifts/test_farm")' > "$work/data/script/shifts/shift1_1.de
 echo 'dofile("script/shifts/test_rest1")' > "$work/data/script/shifts/shift1_2.desc"
 echo 'dofile("script/shifts/test_rest1")' > "$work/data/script/shifts/shift1_3.desc"
 
-campaign() { # name, then the rig's arguments; the lines go to $work/name.json
-    local name="$1"; shift
-    "$rig" play --campaign --data "$work/data" "$@" > "$work/$name.json" || fail "$name: $(cat "$work/$name.json")"
-}
-check() { # name, python condition over the lines l, the last line d and the levels played p
-    python3 - "$work/$1.json" "$2" <<'PY' || fail "$1: $2: $(cat "$work/$1.json")"
-import json, sys
-l = [json.loads(x) for x in open(sys.argv[1])]
-d = l[-1]
-p = [x for x in l[:-1] if x.get('played', True)]
-sys.exit(0 if eval(sys.argv[2]) else 1)
-PY
-}
-pictured() { # folder, then the screens that must have a picture there
-    local folder="$1"; shift
-    for shot in "$@"; do
-        ls "$folder/"screen-*-"$shot.png" > /dev/null 2>&1 || fail "no picture of $shot: $(ls "$folder")"
-    done
-}
-
-if [ "$part" = screens ]; then
 save="$work/save"
 campaign first --save-dir "$save" --levels 1 --difficulty hard
 check first "l[0]['level'] == 'intro' and l[0]['finished'] and d['next'] == 'shift1_1' and d['saved']"
