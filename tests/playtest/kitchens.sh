@@ -35,7 +35,7 @@ done
 # The cottage likewise: the griddle and its plate, the berry bushes, the juice box, the soups and the oven.
 for level in test_rest5 test_rest5_upgrades; do
     play "$level-good" "$level" --player good
-    check "$level-good" "d['finished'] and d['served'] >= 10 and d['missing'] == [] and d['unserved'] == []"
+    check "$level-good" "d['finished'] and d['leftAngry'] == 0 and d['served'] == 16 and d['missing'] == [] and d['unserved'] == []"
 done
 for level in test_rest1 test_rest2; do
     play "$level-idle" "$level" --player idle

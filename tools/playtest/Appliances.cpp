@@ -109,4 +109,22 @@ bool fillStacks(const RoomView& view, Hands& hands, const std::vector<std::strin
     });
 }
 
+std::optional<std::string> takeStuckPile(const RoomView& view, Hands& hands, const std::vector<std::string>& wanted) {
+    if (view.level().tray().full())
+        return std::nullopt;
+    std::optional<std::string> taken;
+    anyInRoom<Stack>(view, [&](Stack& plate) {
+        if (plate.stock <= 0 || plate.pendingWork > 0 || plate.state() != ButtonState::Available)
+            return false;
+        const std::string pile = plate.getStackProduct();
+        const bool pileWanted = wantedPiece(view, pile, wanted);
+        const bool smallerWanted = wantedPiece(view, plate.ingredientName, wanted);
+        if (pileWanted || !smallerWanted || !hands.tap(view, plate))
+            return false;
+        taken = pile;
+        return true;
+    });
+    return taken;
+}
+
 } // namespace crumb::playtest

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,5 +34,8 @@ bool restockShelves(const RoomView& view, Hands& hands);
 bool callOperators(const RoomView& view, Hands& hands);
 /// A pile that is smaller than one that the guests want gets another unit from its source.
 bool fillStacks(const RoomView& view, Hands& hands, const std::vector<std::string>& wanted);
+/// A pile that has grown past every one the guests want, while they want a smaller one, is taken onto the tray
+/// to be thrown away: it could not shrink back otherwise. The product taken, or nothing.
+std::optional<std::string> takeStuckPile(const RoomView& view, Hands& hands, const std::vector<std::string>& wanted);
 
 } // namespace crumb::playtest

@@ -27,6 +27,7 @@
 #include "game/objects/IngredientButton.h"
 #include "game/objects/Mouse.h"
 #include "game/objects/QuillmereObject.h"
+#include "game/objects/Stack.h"
 #include "game/objects/Station.h"
 #include "game/objects/Table.h"
 #include "game/tray/ProductId.h"
@@ -288,7 +289,7 @@ private:
         const bool repair = dynamic_cast<FixEvent*>(level.event()) != nullptr;
         return dismissHint(view, hands) || (!repair && event(view, hands)) || pay(view, hands) ||
                deliver(view, hands) || seat(view, hands) || restock(view, hands, true) || restockShelves(view, hands) ||
-               callOperators(view, hands) || build(view, hands, busy) ||
+               callOperators(view, hands) || build(view, hands, busy) || unstickPile(view, hands) ||
                fillStacks(view, hands, wantedProducts(view)) || (repair && event(view, hands)) || clean(view, hands) ||
                restock(view, hands, false) || tidyTray(view, hands);
     }
@@ -302,6 +303,9 @@ private:
             between.insert(f.through.begin(), f.through.end());
         for (const auto& f : feeders) {
             const IngredientButton& collector = *f.collector;
+            // A pile is built to order: one that nobody wants would stand in the way of those that are wanted.
+            if (dynamic_cast<const Stack*>(&collector))
+                continue;
             const bool full = collector.maxStock > 0 && collector.stock >= collector.maxStock;
             if (full || (emptyOnly && collector.stock > 0) || between.contains(f.button) ||
                 f.button->state() != ButtonState::Available)
@@ -482,6 +486,13 @@ private:
         return false;
     }
 
+    bool unstickPile(RoomView& view, Hands& hands) {
+        const auto taken = takeStuckPile(view, hands, wantedProducts(view));
+        if (taken)
+            discard_.insert(*taken);
+        return taken.has_value();
+    }
+
     bool clean(RoomView& view, Hands& hands) {
         for (const auto& s : view.level().seating().stations())
             if (auto* table = dynamic_cast<Table*>(s.get()); table && table->dirty() && table->pendingWork == 0)
@@ -497,18 +508,22 @@ private:
             if (tray.currentIndex() != i && tray.items()[i].complete && neverOrdered(view, tray.items()[i].product) &&
                 !events_.keeps(view, tray.items()[i].product))
                 return throwAway(view, hands, i);
-        // A full tray of things nobody wants is emptied.
-        if (!tray.full())
-            return false;
         std::map<std::string, int> want;
         for (CustomerGroup* g : view.groups())
             if (const auto* step = g->order().currentStep(); step && g->state() == GroupState::Ordering)
                 for (const auto& line : *step)
                     if (!line.delivered)
                         ++want[line.product];
-        for (std::size_t i = 0; i < tray.items().size(); ++i)
-            if (want[tray.items()[i].product]-- <= 0 && !events_.keeps(view, tray.items()[i].product))
+        // A pile taken off its plate to free it goes, unless a guest has come to want it meanwhile; a full tray
+        // of things nobody wants is emptied.
+        for (std::size_t i = 0; i < tray.items().size(); ++i) {
+            const std::string& product = tray.items()[i].product;
+            const bool unwanted = want[product]-- <= 0 && !events_.keeps(view, product);
+            if (unwanted && (tray.full() || discard_.contains(product))) {
+                discard_.erase(product);
                 return throwAway(view, hands, i);
+            }
+        }
         return false;
     }
 
@@ -541,6 +556,7 @@ private:
     Millis next_ = 400;
     Ref<Node> then_;
     std::set<const Node*> searched_;
+    std::set<std::string> discard_; ///< piles taken off their plate only to be thrown away
     int thenTries_ = 0;
     static constexpr int kThenTries = 8;
 };
