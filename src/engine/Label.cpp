@@ -70,6 +70,9 @@ void Label::bind(Classes& classes) {
         info, "maxWidth", [](const Label& l) { return toValue(l.maxWidth); },
         [](Label& l, const Value& v) { l.maxWidth = fromValue<std::optional<double>>(v); });
     measured(
+        info, "fitWidth", [](const Label& l) { return toValue(l.fitWidth); },
+        [](Label& l, const Value& v) { l.fitWidth = fromValue<std::optional<double>>(v); });
+    measured(
         info, "lineHeight", [](const Label& l) { return toValue(l.lineHeight); },
         [](Label& l, const Value& v) { l.lineHeight = fromValue<std::optional<double>>(v); });
     measured(
@@ -170,16 +173,19 @@ void Label::refresh() {
         return;
     std::string words = shownText();
     TextStyle s = style();
-    if (measured_ && words == measuredText_ && s == measuredStyle_)
-        return;
-    const TextMetrics m = words.empty() ? TextMetrics{} : shaper->measure(words, s);
-    if (!fixedWidth_)
-        width = m.width;
-    if (!fixedHeight_)
-        height = m.height;
-    measuredText_ = std::move(words);
-    measuredStyle_ = std::move(s);
-    measured_ = true;
+    if (!measured_ || words != measuredText_ || s != measuredStyle_) {
+        const TextMetrics m = words.empty() ? TextMetrics{} : shaper->measure(words, s);
+        if (!fixedWidth_)
+            width = m.width;
+        if (!fixedHeight_)
+            height = m.height;
+        measuredWidth_ = m.width;
+        measuredText_ = std::move(words);
+        measuredStyle_ = std::move(s);
+        measured_ = true;
+    }
+    if (fitWidth && *fitWidth > 0)
+        scaleX = scaleY = measuredWidth_ > *fitWidth ? *fitWidth / measuredWidth_ : 1.0;
 }
 
 void Label::drawSelf(Canvas& canvas, const Affine& transform, float opacity) const {

@@ -14,7 +14,8 @@ class FontResource;
 /// Words on the screen: a literal `text`, or a `textId` that is looked up each time the label is shown, set in
 /// a `font` of the resource lists. `color0` and `color1` replace the font's fill and outline colours;
 /// `maxWidth` wraps at words ("word" is the only `wrapStyle` there is), `align` places the lines and
-/// `lineHeight` spaces them. The label's size is the text's measure, except a width or height that is given;
+/// `lineHeight` spaces them; a text wider than `fitWidth` is drawn smaller, all of it alike, so that it fits
+/// (a caption in a box of its own). The label's size is the text's measure, except a width or height that is given;
 /// in a box larger than the text, the text stands at the top, placed across by `align`.
 class Label : public Sprite {
 public:
@@ -43,6 +44,7 @@ public:
 
     std::string font;
     std::optional<double> maxWidth;
+    std::optional<double> fitWidth;
     std::string wrapStyle = "word";
     TextAlign align = TextAlign::Left;
     std::optional<double> lineHeight;
@@ -61,6 +63,7 @@ private:
     bool fixedWidth_ = false;
     bool fixedHeight_ = false;
     bool measured_ = false;
+    double measuredWidth_ = 0;
     std::string measuredText_;
     TextStyle measuredStyle_;
     mutable std::string resolvedFont_;

@@ -77,6 +77,18 @@ TEST_F(LabelTest, WrapsAtWordsWithinItsMaximumWidth) {
     EXPECT_EQ(broken->width, 18 * 12);
 }
 
+TEST_F(LabelTest, ATextWiderThanItsFitWidthIsDrawnSmallerToFit) {
+    // Letters of 12 units: 20 letters are 240 wide, twice the 120 allowed.
+    auto l = label(R"(text = "twenty letters, long", fitWidth = 120, anchor = "center", x = 100)");
+    EXPECT_EQ(l->width, 240); // the measure is the text's own
+    EXPECT_DOUBLE_EQ(l->scaleX, 0.5);
+    EXPECT_DOUBLE_EQ(l->scaleY, 0.5);
+    l->set("text", "short");
+    EXPECT_DOUBLE_EQ(l->scaleX, 1); // a text that fits is drawn at its size again
+    auto free = label(R"(text = "twenty letters, long")");
+    EXPECT_DOUBLE_EQ(free->scaleX, 1);
+}
+
 TEST_F(LabelTest, AnchorsFollowTheMeasuredSize) {
     auto l = label(R"(text = "Hello", font = "FONT_FLOATERS", x = 512, y = 384, anchor = "center")");
     EXPECT_EQ(l->get("left"), Value(512 - 27));

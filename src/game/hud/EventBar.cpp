@@ -15,6 +15,8 @@ namespace {
 constexpr const char* kOwnIcon = "EVENT_BAR_ICON:gamescene";
 constexpr double kIconX = 24, kIconSize = 36;
 constexpr double kBarX = 48, kBarY = 24, kBarWidth = 100, kBarHeight = 14;
+// The caption stands over the bar, between the icon and the box's right edge.
+constexpr double kCaptionWidth = 104;
 // The bar closes most of the gap within this many ms, so that progress is seen to grow.
 constexpr double kFillTime = 150;
 constexpr Millis kFade = 300;
@@ -52,7 +54,8 @@ void EventBar::init(const Record& desc) {
                                                     {"anchor", "center"},
                                                     {"align", "center"},
                                                     {"x", kBarX + kBarWidth / 2},
-                                                    {"y", 13}})
+                                                    {"y", 13},
+                                                    {"fitWidth", kCaptionWidth}})
                                         .get());
     count_ = dynamic_cast<Label*>(newChild(Record{{"class", "Label"},
                                                   {"name", "count"},
