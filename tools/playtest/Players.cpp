@@ -278,6 +278,9 @@ private:
         // The gestures keep the heroine at their object, so they come before any count of her works.
         if (gestures_.wanted(view))
             return dismissHint(view, hands) || gestures_.act(now_, view, hands);
+        // A repair on its way waits for the heroine to begin it: any work asked of her before would end it at once.
+        if (repairOnItsWay(view))
+            return false;
         // A repair is put aside for what the guests want: the work on it does not count as the heroine busy.
         const std::size_t busy = level.tasks().workCount(*hero) - (repairing(view) ? 1 : 0);
         if (busy >= pace_.queued)
@@ -290,8 +293,8 @@ private:
         return dismissHint(view, hands) || (!repair && event(view, hands)) || pay(view, hands) ||
                deliver(view, hands) || seat(view, hands) || restock(view, hands, true) || restockShelves(view, hands) ||
                callOperators(view, hands) || build(view, hands, busy) || unstickPile(view, hands) ||
-               fillStacks(view, hands, wantedProducts(view)) || (repair && event(view, hands)) || clean(view, hands) ||
-               restock(view, hands, false) || tidyTray(view, hands);
+               fillStacks(view, hands, wantedProducts(view)) || (repair && busy == 0 && event(view, hands)) ||
+               clean(view, hands) || restock(view, hands, false) || tidyTray(view, hands);
     }
 
     /// Keeps the collectors stocked: picks a tree through its ripe fruit, gathers a laid egg. First only for a
@@ -316,6 +319,17 @@ private:
             if (!queued && view.tapPoint(*f.button))
                 return hands.tap(view, *f.button);
         }
+        return false;
+    }
+
+    /// Whether the heroine has been sent to an item of a repair event and has not begun on it yet.
+    static bool repairOnItsWay(const RoomView& view) {
+        auto* e = dynamic_cast<FixEvent*>(view.level().event());
+        if (!e || !e->started || e->completed)
+            return false;
+        for (EventItem& it : e->items())
+            if (LevelObject* o = it.obj(); o && !it.done && o->pendingWork > 0 && !o->runningWork())
+                return true;
         return false;
     }
 
