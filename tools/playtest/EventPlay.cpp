@@ -1,4 +1,5 @@
 #include "EventPlay.h"
+#include <algorithm>
 
 #include <map>
 
@@ -67,13 +68,16 @@ bool topUp(const RoomView& view, Hands& hands, Event& e, double below) {
     return lowest && hands.tap(view, *lowest->obj());
 }
 
-/// Brings the party what its balloon asks for, once the tray has some of it.
-bool serveParty(const RoomView& view, Hands& hands, Event& e) {
+/// Brings the party what its balloon asks for, once the tray has as much of it as one of its orders holds (or
+/// all that it still asks for), or is full: each walk to the party's table should count.
+bool serveParty(const RoomView& view, Hands& hands, ShoutAndMakeEvent& e) {
     std::map<std::string, int> tray = onTray(view);
-    bool carrying = false;
-    for (const std::string& product : partyCalls(view))
-        carrying = carrying || tray[product]-- > 0;
-    if (!carrying)
+    const std::vector<std::string> calls = partyCalls(view);
+    std::size_t carrying = 0;
+    for (const std::string& product : calls)
+        carrying += tray[product]-- > 0 ? 1 : 0;
+    const auto oneOrder = static_cast<std::size_t>(std::max(1, e.numProductsPerOrder));
+    if (carrying == 0 || (carrying < std::min(oneOrder, calls.size()) && !view.level().tray().full()))
         return false;
     for (EventItem& it : e.items())
         if (tappable(view, it))
@@ -116,8 +120,8 @@ bool EventPlay::act(const RoomView& view, Hands& hands) const {
         return false;
     if (dynamic_cast<KeepItUpEvent*>(e))
         return topUp(view, hands, *e, pace_.topUpBelow);
-    if (dynamic_cast<ShoutAndMakeEvent*>(e))
-        return serveParty(view, hands, *e);
+    if (auto* party = dynamic_cast<ShoutAndMakeEvent*>(e))
+        return serveParty(view, hands, *party);
     if (dynamic_cast<SpecialTreatEvent*>(e))
         return fetchTreat(view, hands);
     // What is mended, found or caught by tapping it, or sends the heroine to work at it. A repair under way is

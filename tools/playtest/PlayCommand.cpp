@@ -1,12 +1,18 @@
 #include "PlayCommand.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cstdio>
 #include <iostream>
+#include <optional>
+#include <utility>
 
 #include "DumpJson.h"
+#include "EarnedUpgrades.h"
 #include "HeadlessGame.h"
 #include "LevelRun.h"
 #include "game/screens/GameScene.h"
+#include "game/screens/SceneShop.h"
 
 namespace crumb::playtest {
 
@@ -15,6 +21,15 @@ namespace {
 Difficulty difficultyNamed(const std::string& name, double fineTuning) {
     const double frac = name == "easy" ? 0 : name == "hard" ? 1 : 0.5;
     return {frac, fineTuning};
+}
+
+/// The restaurant and day of a campaign day's level ("shift4_7"), or nothing.
+std::optional<std::pair<int, int>> campaignDay(const std::string& levelName) {
+    int restaurant = 0, day = 0;
+    char rest = 0;
+    if (std::sscanf(levelName.c_str(), "shift%d_%d%c", &restaurant, &day, &rest) != 2 || day < 1)
+        return std::nullopt;
+    return std::make_pair(restaurant, day);
 }
 
 int playLevel(const RigOptions& options, const PlayRequest& request, const std::string& levelName) {
@@ -30,7 +45,20 @@ int playLevel(const RigOptions& options, const PlayRequest& request, const std::
     }
     LevelProfile player;
     player.difficulty = difficultyNamed(request.difficulty, request.fineTuning);
-    const LevelRun run = runLevel(headless, *scene, request, "script/shifts/" + levelName, levelName, player);
+    std::vector<std::string> bought;
+    if (const auto day = campaignDay(levelName); day && request.upgrades != "none") {
+        if (request.upgrades == "all")
+            for (const ShopUpgrade& u : restaurantUpgrades(engine.env(), day->first))
+                bought.push_back(u.id);
+        else
+            bought = earnedUpgrades(engine.env(), day->first, day->second);
+        player.hasUpgrade = [bought](std::string_view id) {
+            return std::find(bought.begin(), bought.end(), id) != bought.end();
+        };
+    }
+    LevelRun run = runLevel(headless, *scene, request, "script/shifts/" + levelName, levelName, player);
+    if (request.upgrades != "none")
+        run.line["upgrades"] = bought;
     std::cout << dumpLine(run.line) << std::endl;
     return run.bad ? contentAtFault : ok;
 }
@@ -63,6 +91,11 @@ CLI::App* addPlayCommand(CLI::App& app, RigOptions& options, PlayRequest& reques
         ->check(CLI::IsMember({"solve", "time-out", "leave"}));
     play->add_option("--tutorial", request.tutorial, "whether the players take a guided tour when offered: yes or no")
         ->check(CLI::IsMember({"yes", "no"}));
+    play->add_option("--upgrades", request.upgrades,
+                     "which of the restaurant's upgrades a day has: none, earned (by reaching every earlier "
+                     "target) or all")
+        ->check(CLI::IsMember({"none", "earned", "all"}))
+        ->excludes(campaign);
     play->add_option("--finish-at", request.finishAt, "finishes the shift at this game time in ms, mid-timeline");
     addRigOptions(*play, options);
     return play;

@@ -28,6 +28,9 @@ struct PlayRequest {
     std::string cards = "solve";
     /// "yes" or "no" to a guided tour; empty: as the player would.
     std::string tutorial;
+    /// Which of the restaurant's upgrades a day is played with: "none", "earned" (what reaching every earlier
+    /// day's target pays for) or "all".
+    std::string upgrades = "none";
     /// When above 0, the shift is made to finish at this game time, whatever its timeline says.
     Millis finishAt = 0;
     /// The campaign from its start, or from where the save left it.

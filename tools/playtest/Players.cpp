@@ -382,10 +382,9 @@ private:
     }
 
     std::vector<std::string> wantedProducts(const RoomView& view) const {
-        std::vector<std::string> products;
+        // What a party calls for comes first: the party's time runs out, the guests' patience only wears thin.
+        std::vector<std::string> products = events_.wanted(view);
         for (const auto& [group, product] : wanted(view, pace_.oneOrderAtATime))
-            products.push_back(product);
-        for (const std::string& product : events_.wanted(view))
             products.push_back(product);
         return products;
     }
