@@ -419,10 +419,11 @@ private:
                 if (!line.delivered && onTray[line.product]-- <= 0)
                     whole = false;
             if (whole || trayFull || pace_.oneOrderAtATime || g->mood().hearts() <= 1) {
-                // The table, or a guest at it when the guests stand in front of it.
+                // The table, or a guest at it when the guests stand in front of it; when people walk in front of
+                // both, a moment later.
                 if (Node* place = placeOf(*g); place && view.tapPoint(*place))
                     return hands.tap(view, *place);
-                if (Customer* guest = g->main())
+                if (Customer* guest = g->main(); guest && view.tapPoint(*guest))
                     return hands.tap(view, *guest);
             }
         }
