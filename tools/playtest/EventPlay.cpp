@@ -94,8 +94,11 @@ bool fetchTreat(const RoomView& view, Hands& hands) {
         waiting = waiting || g->state() == GroupState::Ordering;
     if (!waiting || static_cast<int>(tray.items().size()) + 1 >= tray.maxSize())
         return false;
+    // A treat begins an item of its own: what is being put together then could not be finished.
+    if (const auto current = tray.currentIndex(); current && !tray.items()[*current].complete)
+        return false;
     for (const auto& item : tray.items())
-        if (!item.complete || item.product.starts_with(kTreat))
+        if (item.product.starts_with(kTreat))
             return false;
     for (const RoomView::Source& s : view.sources())
         if (s.gives.starts_with(kTreat) && s.button->state() == ButtonState::Available && s.button->pendingWork == 0 &&

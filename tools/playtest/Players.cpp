@@ -464,8 +464,9 @@ private:
         const std::vector<std::string> products = wantedProducts(view);
         // What has to cook is begun first, since it takes the longest; what goes in before the cooked piece (a tin
         // of pastry before the fruit) is followed at once by that piece, before any other work can close it.
+        // A source that people stand in front of waits for the next look.
         for (const std::string& product : products)
-            if (IngredientButton* source = view.nextSourceFor(product))
+            if (IngredientButton* source = view.nextSourceFor(product); source && view.tapPoint(*source))
                 if (IngredientButton* cooked = view.startsCooking(product, *source))
                     return hands.tap(view, *source) && (cooked == source || hands.tap(view, *cooked));
         const int room = tray.maxSize() - static_cast<int>(tray.items().size());
@@ -477,7 +478,8 @@ private:
         }
         // Nothing can be put together now: start what must be cooked first.
         for (const std::string& product : products)
-            if (IngredientButton* source = view.nextSourceFor(product); source && source->notifyObject.get())
+            if (IngredientButton* source = view.nextSourceFor(product);
+                source && source->notifyObject.get() && view.tapPoint(*source))
                 return hands.tap(view, *source);
         return turnDispenser(view, hands, products);
     }
@@ -516,8 +518,12 @@ private:
     }
 
     bool tidyTray(RoomView& view, Hands& hands) {
-        // A finished piece that no guest ever orders (a slice of bread left alone) is thrown away at once.
+        // A piece that can no longer be finished (something else was begun after it) goes at once.
         const Tray& tray = view.level().tray();
+        for (std::size_t i = 0; i < tray.items().size(); ++i)
+            if (!tray.items()[i].complete && tray.currentIndex() != i)
+                return throwAway(view, hands, i);
+        // A finished piece that no guest ever orders (a slice of bread left alone) is thrown away at once.
         for (std::size_t i = 0; i < tray.items().size(); ++i)
             if (tray.currentIndex() != i && tray.items()[i].complete && neverOrdered(view, tray.items()[i].product) &&
                 !events_.keeps(view, tray.items()[i].product))
