@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "game/campaign/CampaignFlow.h"
+#include "game/profile/PlayerProfile.h"
 #include "game/screens/CalendarPage.h"
 #include "game/screens/SceneShop.h"
 
@@ -9,15 +11,13 @@ namespace crumb::playtest {
 
 namespace {
 
-constexpr int kRestaurants = 5;
 constexpr int kDays = 10;
-constexpr std::int64_t kPointsPerCredit = 10;
 
 } // namespace
 
 std::vector<std::string> earnedUpgrades(Environment& env, int restaurant, int day) {
     std::int64_t credits = 0;
-    for (int r = 1; r <= kRestaurants; ++r) {
+    for (int r = 1; r <= PlayerProfile::kRestaurants; ++r) {
         const std::vector<ShopUpgrade> shop = restaurantUpgrades(env, r);
         std::vector<std::string> bought;
         for (int d = 1; d <= kDays; ++d) {
@@ -27,7 +27,7 @@ std::vector<std::string> earnedUpgrades(Environment& env, int restaurant, int da
             }
             if (r == restaurant && d == day)
                 return bought;
-            credits += static_cast<std::int64_t>(dayTargets(env, r, d).first) / kPointsPerCredit;
+            credits += static_cast<std::int64_t>(dayTargets(env, r, d).first) / CampaignFlow::kPointsPerCredit;
         }
     }
     return {};

@@ -1,6 +1,6 @@
 #include "EventPlay.h"
-#include <algorithm>
 
+#include <algorithm>
 #include <map>
 
 #include "Players.h"

@@ -2,7 +2,6 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <cstdio>
 #include <iostream>
 #include <optional>
 #include <utility>
@@ -11,6 +10,7 @@
 #include "EarnedUpgrades.h"
 #include "HeadlessGame.h"
 #include "LevelRun.h"
+#include "game/campaign/CampaignRules.h"
 #include "game/screens/GameScene.h"
 #include "game/screens/SceneShop.h"
 
@@ -23,13 +23,12 @@ Difficulty difficultyNamed(const std::string& name, double fineTuning) {
     return {frac, fineTuning};
 }
 
-/// The restaurant and day of a campaign day's level ("shift4_7"), or nothing.
+/// The restaurant and day of a campaign day's level ("shift4_7"), or nothing for a story or a test level.
 std::optional<std::pair<int, int>> campaignDay(const std::string& levelName) {
-    int restaurant = 0, day = 0;
-    char rest = 0;
-    if (std::sscanf(levelName.c_str(), "shift%d_%d%c", &restaurant, &day, &rest) != 2 || day < 1)
+    const LevelInfo info = CampaignRules::describe(0, levelName);
+    if (info.story || info.restaurant < 1 || info.day < 1)
         return std::nullopt;
-    return std::make_pair(restaurant, day);
+    return std::make_pair(info.restaurant, info.day);
 }
 
 int playLevel(const RigOptions& options, const PlayRequest& request, const std::string& levelName) {

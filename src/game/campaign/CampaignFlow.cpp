@@ -7,9 +7,6 @@ namespace crumb {
 
 namespace {
 
-/// Points a day's best score must grow by for one more credit.
-constexpr std::int64_t kPointsPerCredit = 10;
-
 /// The finds of a level, kept in the player's profile.
 class PlayerFinds : public FindsProfile {
 public:

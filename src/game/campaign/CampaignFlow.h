@@ -39,6 +39,8 @@ struct DayOutcome {
 /// memories, trophies).
 class CampaignFlow : public Object {
 public:
+    /// Points a day's best score must grow by for one more credit.
+    static constexpr std::int64_t kPointsPerCredit = 10;
     enum class Stage { Menu, ChoosePlayer, Level, Calendar, DayResult, GameOver };
 
     CampaignFlow(Profiles& profiles, CampaignRules rules);
